@@ -639,7 +639,7 @@ void TEV_DYNAMIC_ANALYZER::ComputeModeForces(int direction, const std::vector<do
   std::vector<double> level(n_, 0), storyWeight(n_, 0);
   for (int j = 0; j < n_; ++j) {
     const TevStory* story = project.GetStory(j);
-    level[j] = story->HeightAboveBase(true);
+    level[j] = story->HeightAboveBase(context_.settings);
     if (story->Number() <= limit) continue;
     storyWeight[j] = story->Weight();
     w += storyWeight[j];

@@ -25,7 +25,7 @@ TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direct
                                     : story->parameters[P::kLargestY] - story->parameters[P::kSmallestY];
     extent = std::max(extent, d);
     weights += story->Weight();
-    moments += story->Weight() * story->HeightAboveBase(false);
+    moments += story->Weight() * story->HeightAboveLowest();
   }
   // A building without plan extent (all members on one line) has no
   // finite period: no spectrum and no force, tested before the cap so no
@@ -48,7 +48,7 @@ TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direct
   const bool share = std::fabs(moments) > 1e-7 && !result.weightless;
   for (int i = 0; i < count; ++i) {
     const TevStory* story = project.GetStory(i);
-    const double force = share ? result.baseShear * story->Weight() * story->HeightAboveBase(false) / moments : 0;
+    const double force = share ? result.baseShear * story->Weight() * story->HeightAboveLowest() / moments : 0;
     result.forces.push_back(force);
     result.finite = result.finite && std::isfinite(force);
   }

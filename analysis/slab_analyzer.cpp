@@ -388,7 +388,7 @@ void TEV_SLAB_ANALYZER::DistributeNodeReaction(const TevSlabMeshNode& node, doub
   for (int i = 0; i < static_cast<int>(slab_->parents.size()); ++i) {
     TEV_ENTITY* parent = slab_->GetParent(i);
     // Columns and column-like panels take their share through the beams.
-    if (!parent || TevStructuralKind(*parent) == TEV_TYPE_COLUMN) continue;
+    if (!parent || TevStructuralKind(settings_, *parent) == TEV_TYPE_COLUMN) continue;
     const double d = parent->DistanceTo(at);
     members.push_back({parent, d});
     nearest = std::min(nearest, d);

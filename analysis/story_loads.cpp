@@ -71,13 +71,13 @@ bool TevWallLoadsGivenOnBeams(const TevStructSettings& settings) {
 double TevStoryDeadWeight(const TevStructSettings& settings, const TevDrawing& drawing, const TevDrawing* above) {
   double weight = 0;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
-    if (e->typeCode != TEV_TYPE_WALL && e->typeCode != TEV_TYPE_FOUNDATION) weight += TevEntityWeight(*e);
+    if (e->typeCode != TEV_TYPE_WALL && e->typeCode != TEV_TYPE_FOUNDATION) weight += TevEntityWeight(settings, *e);
   if (TevWallLoadsGivenOnBeams(settings)) {
     for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities()))
       if (TevEntityKind(*beam) == TEV_TYPE_BEAM) weight += TevMemberAxisLength(*beam) * beam->wallLoad * 0.001;
   } else if (above) {
     for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(above->Entities()))
-      if (wall->typeCode == TEV_TYPE_WALL) weight += TevEntityWeight(*wall);
+      if (wall->typeCode == TEV_TYPE_WALL) weight += TevEntityWeight(settings, *wall);
   }
   return weight;
 }

@@ -246,9 +246,9 @@ TevSheetLayout TevSheetLayoutFromPaper(double width, double height, double scale
   return layout;
 }
 
-TevSheetLayout TevCurrentSheetLayout() {
+TevSheetLayout TevSheetLayoutOf(const TevStructSettings& settings) {
   namespace F = TevSheets;
-  const TevByteView s = TevStructSubView(TevSS(), TevStructSub::kSheets);
+  const TevByteView s = TevStructSubView(settings, TevStructSub::kSheets);
   // The scale denominator sits where the sheet record's first margin field
   // is named; then top, bottom, gap, side margin, a field the layout does
   // not read, the row gap and the height tolerance.
@@ -367,10 +367,11 @@ void TevPlaceBlockAt(TevDrawing& sheet, TEV_BLOCK_ENTITY* block, double x, doubl
   block->Regenerate();
 }
 
-std::vector<TevDrawing*> TevPlaceBlocksOnSheets(TevSheetHost& host, const std::vector<TEV_BLOCK_ENTITY*>& blocks,
-                                                int titleId, const char* setName) {
-  const TevSheetLayout layout = TevCurrentSheetLayout();
-  if (layout.simple) return TevPlaceBlocksSimple(host, blocks, titleId, setName);
+std::vector<TevDrawing*> TevPlaceBlocksOnSheets(const TevStructSettings& settings, TevSheetHost& host,
+                                                const std::vector<TEV_BLOCK_ENTITY*>& blocks, int titleId,
+                                                const char* setName) {
+  const TevSheetLayout layout = TevSheetLayoutOf(settings);
+  if (layout.simple) return TevPlaceBlocksSimple(settings, host, blocks, titleId, setName);
   std::vector<TevSheetBlockRecord> records = SheetRecords(blocks);
   SheetFiller filler(host, layout, titleId, setName);
   if (!filler.Open(1)) return {};
@@ -385,9 +386,10 @@ std::vector<TevDrawing*> TevPlaceBlocksOnSheets(TevSheetHost& host, const std::v
   return filler.Sheets();
 }
 
-std::vector<TevDrawing*> TevPlaceBlocksSimple(TevSheetHost& host, const std::vector<TEV_BLOCK_ENTITY*>& blocks,
-                                              int titleId, const char* setName) {
-  const TevSheetLayout layout = TevCurrentSheetLayout();
+std::vector<TevDrawing*> TevPlaceBlocksSimple(const TevStructSettings& settings, TevSheetHost& host,
+                                              const std::vector<TEV_BLOCK_ENTITY*>& blocks, int titleId,
+                                              const char* setName) {
+  const TevSheetLayout layout = TevSheetLayoutOf(settings);
   std::vector<TevSheetBlockRecord> records = SheetRecords(blocks);
   SheetFiller filler(host, layout, titleId, setName);
   if (!filler.Open(1)) return {};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_BLOCK_ENTITY;
 class TevDrawing;
@@ -51,9 +52,9 @@ struct TevSheetLayout {
   double usable = 0;             // u = W - 2 ms
   bool simple = false;           // the simple layout
 };
-// From the current structural settings; a scale within 1e-7 of zero counts
-// as 20, a negative one by its size.
-TevSheetLayout TevCurrentSheetLayout();
+// From the structural settings given; a scale within 1e-7 of zero counts as
+// 20, a negative one by its size.
+TevSheetLayout TevSheetLayoutOf(const TevStructSettings& settings);
 // From paper millimetres and the scale denominator.
 TevSheetLayout TevSheetLayoutFromPaper(double width, double height, double scale, double topMargin,
                                        double bottomMargin, double gap, double sideMargin, double rowGap,
@@ -106,7 +107,10 @@ void TevPlaceBlockAt(TevDrawing& sheet, TEV_BLOCK_ENTITY* block, double x, doubl
 // else the grouping layout); the sheets made, in number order. A block
 // goes to its sheet's drawing, which owns it from then on; one that no
 // sheet took (the host opened none) stays the caller's.
-std::vector<TevDrawing*> TevPlaceBlocksOnSheets(TevSheetHost& host, const std::vector<TEV_BLOCK_ENTITY*>& blocks,
-                                                int titleId, const char* setName);
-std::vector<TevDrawing*> TevPlaceBlocksSimple(TevSheetHost& host, const std::vector<TEV_BLOCK_ENTITY*>& blocks,
-                                              int titleId, const char* setName);
+// The layout is the settings' (TevSheetLayoutOf).
+std::vector<TevDrawing*> TevPlaceBlocksOnSheets(const TevStructSettings& settings, TevSheetHost& host,
+                                                const std::vector<TEV_BLOCK_ENTITY*>& blocks, int titleId,
+                                                const char* setName);
+std::vector<TevDrawing*> TevPlaceBlocksSimple(const TevStructSettings& settings, TevSheetHost& host,
+                                              const std::vector<TEV_BLOCK_ENTITY*>& blocks, int titleId,
+                                              const char* setName);

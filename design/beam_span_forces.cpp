@@ -43,7 +43,7 @@ std::vector<SpanLoad> SpanLoads(const TevStructSettings& settings, const TEV_BEA
   }
   std::vector<SpanLoad> loads;
   for (const TevPointLoad& p : beam.pointLoads) loads.push_back({p.position - shift, p.value, p.kind == 0});
-  double total = TevConcreteMemberWeight(beam);
+  double total = TevConcreteMemberWeight(settings, beam);
   // The wall-loads-on-beams switch of the analysis flags.
   if (SpanMaterials(settings).Byte(TevMaterials::kAnalysisFlag264) != 0) total += beam.wallLoad * 0.001 * span;
   for (int j = 0; j < kWeightPieces; ++j)

@@ -40,22 +40,23 @@ GeoPoint2 JointPoint(const TEV_NODE& n1, const TEV_NODE* n2) {
 }
 
 // The beams (of the beam kind) attached to the drawing's node at the
-// point.
+// point: every member of the beam class but a panel, which is a panel or a
+// column whatever the wall-like ratio.
 template <typename F>
 void ForBeamsAt(const TevDrawing& drawing, const TEV_NODE& at, F f) {
   const TEV_NODE* node = drawing.FindNodeAt(at.x, at.y);
   if (!node) return;
   for (int32_t handle : node->HandlesCopy(TEV_NODE_BEAMS))
     if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(drawing.GetEntityById(handle));
-        beam && TevStructuralKind(*beam) == TEV_TYPE_BEAM)
+        beam && !beam->IsPanel())
       f(*beam);
 }
 
 bool IsColumn(const TEV_ENTITY& e) { return e.typeCode == TEV_TYPE_COLUMN && dynamic_cast<const TEV_COLUMN_ENTITY*>(&e); }
 
-bool IsColumnLikePanel(const TEV_ENTITY& e) {
+bool IsColumnLikePanel(const TevStructSettings& settings, const TEV_ENTITY& e) {
   const TEV_BEAM_ENTITY* panel = TevAsPanel(e);
-  return panel && TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel));
+  return panel && TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel));
 }
 
 bool Locked(const TEV_ENTITY& e) { return (e.stateFlags & TEV_STATE_REBAR_LOCKED) != 0; }
@@ -208,10 +209,10 @@ void TevComputeStoryColumnShears(const TevCheckStories& scope, const TevStoryDra
                                  TevAnalysisProgress* progress) {
   if (!story.drawing) return;
   for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
-    if (IsColumn(*e) && !TevColumnIsWallLike(static_cast<TEV_COLUMN_ENTITY&>(*e))) {
+    if (IsColumn(*e) && !TevColumnIsWallLike(scope.settings, static_cast<TEV_COLUMN_ENTITY&>(*e))) {
       ProgressLine(scope, progress, *e, story.drawing);
       TevComputeCapacityShear(scope, static_cast<TEV_COLUMN_ENTITY&>(*e), e->GetNode(0), nullptr, nullptr);
-    } else if (IsColumnLikePanel(*e)) {
+    } else if (IsColumnLikePanel(scope.settings, *e)) {
       ProgressLine(scope, progress, *e, story.drawing);
       TevCapacityShearReport(scope, *e, nullptr);
     }
@@ -230,8 +231,8 @@ void TevComputeStoryPanelShears(const TevCheckStories& scope, const TevStoryDraw
   const TevStructSettings& settings = scope.settings;
   if (!story.drawing) return;
   for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
-    const bool wallColumn = IsColumn(*e) && TevColumnIsWallLike(static_cast<TEV_COLUMN_ENTITY&>(*e));
-    if (!wallColumn && !(TevAsPanel(*e) && !IsColumnLikePanel(*e))) continue;
+    const bool wallColumn = IsColumn(*e) && TevColumnIsWallLike(settings, static_cast<TEV_COLUMN_ENTITY&>(*e));
+    if (!wallColumn && !(TevAsPanel(*e) && !IsColumnLikePanel(settings, *e))) continue;
     ProgressLine(scope, progress, *e, story.drawing);
     TevMemberCombinedShear(settings, scope.project, *e);
   }
@@ -255,7 +256,7 @@ void TevDesignColumnTransverse(const TevCheckStories& scope) {
       if (IsColumn(*e)) {
         auto& column = static_cast<TEV_COLUMN_ENTITY&>(*e);
         if (!TevResultTableOf(column)) continue;
-        if (TevColumnIsWallLike(column)) {
+        if (TevColumnIsWallLike(settings, column)) {
           TevDesignColumnDriver(settings, column, &column.designExtreme, true, column, scope.stories, project);
           if (!Locked(column)) TevDesignWallColumnBars(settings, scope.stories, column);
         } else {
@@ -266,7 +267,7 @@ void TevDesignColumnTransverse(const TevCheckStories& scope) {
         panel->SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
         if (!TevIsChainFirst(panel)) continue;
         TevPanelColumn column(scope, *panel);
-        if (IsColumnLikePanel(*panel)) {
+        if (IsColumnLikePanel(settings, *panel)) {
           TevDesignColumn(settings, *column, &column->designExtreme, true, project);
           TevMakePanelFromColumn(*column, panel, true);
           if (!Locked(*panel))

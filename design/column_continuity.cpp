@@ -46,7 +46,7 @@ void StorySums(const TevStructSettings& settings, const TevDrawing& drawing, con
   for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(drawing.Entities())) {
     if (column->typeCode != TEV_TYPE_COLUMN) continue;
     const double area = TevEntityPlanArea(*column);
-    if (TevColumnIsWallLike(*column)) {
+    if (TevColumnIsWallLike(settings, *column)) {
       const double phi = TevColumnPrincipalAngle(*column) * TEV_DESIGN_DEGREE;
       *wallLike += area * std::fabs(direction == 0 ? std::sin(phi) : std::cos(phi));
     } else {
@@ -56,7 +56,7 @@ void StorySums(const TevStructSettings& settings, const TevDrawing& drawing, con
   for (TEV_BEAM_ENTITY* panel : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities())) {
     if (panel->typeCode != TEV_TYPE_BEAM || !panel->IsPanel()) continue;
     const double area = TevMemberAxisLength(*panel) * panel->thickness;
-    if (TevStructuralKind(*panel) == TEV_TYPE_COLUMN) *columns += area;
+    if (TevStructuralKind(settings, *panel) == TEV_TYPE_COLUMN) *columns += area;
     else *wallLike += area * DirectionShare(*panel, direction);
   }
   if (!WallLoadsOnBeams(settings)) {
@@ -67,7 +67,7 @@ void StorySums(const TevStructSettings& settings, const TevDrawing& drawing, con
   // Walls given as loads on the beams: the wall thickness their load
   // stands for, over the beam's story height.
   for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(beamStory.drawing->Entities()))
-    if (beam->typeCode == TEV_TYPE_BEAM && TevStructuralKind(*beam) == TEV_TYPE_BEAM)
+    if (beam->typeCode == TEV_TYPE_BEAM && TevStructuralKind(settings, *beam) == TEV_TYPE_BEAM)
       *infill += TevBeamWallLoadArea(settings, *beam, beamStory.story->Height(), direction == 0);
 }
 

@@ -83,8 +83,8 @@ TEV_ENTITY* TevStackMemberAt(const TEV_ENTITY& member, const TevStoryDrawing& ow
   return nullptr;
 }
 
-bool TevWallCriticalHeight(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member,
-                           TevWallHeights* out) {
+bool TevWallCriticalHeight(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                           const TEV_ENTITY& member, TevWallHeights* out) {
   const int own = StoryIndex(stories, member);
   const TevMemberResultTable* results = TevResultTableOf(member);
   const auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member);
@@ -111,7 +111,7 @@ bool TevWallCriticalHeight(const std::vector<TevStoryDrawing>& stories, const TE
   // The basement: up to the top of the highest basement story.
   double e = 0, d = 0;
   const TevProject* project = stories[own].story->Project();
-  if (const TevStory* basement = project ? project->FindStoryAtOrBelow() : nullptr) {
+  if (const TevStory* basement = project ? project->FindStoryAtOrBelow(settings) : nullptr) {
     e = basement->Top();
     const TevStory* ground = project->GetStoryFromBottom(1);
     d = e - (ground ? ground->Elevation() : 0);
@@ -138,14 +138,16 @@ bool TevWallCriticalHeight(const std::vector<TevStoryDrawing>& stories, const TE
   return true;
 }
 
-bool TevMemberBelowCriticalHeight(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member) {
+bool TevMemberBelowCriticalHeight(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                                  const TEV_ENTITY& member) {
   TevWallHeights h;
-  return TevWallCriticalHeight(stories, member, &h) && h.lowerLevel < h.hcr;
+  return TevWallCriticalHeight(settings, stories, member, &h) && h.lowerLevel < h.hcr;
 }
 
-bool TevIsTallWall(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member) {
+bool TevIsTallWall(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                   const TEV_ENTITY& member) {
   TevWallHeights h;
-  return TevWallCriticalHeight(stories, member, &h) && h.tall;
+  return TevWallCriticalHeight(settings, stories, member, &h) && h.tall;
 }
 
 double TevPanelMinimumRatio(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
@@ -155,5 +157,5 @@ double TevPanelMinimumRatio(const TevStructSettings& settings, const std::vector
   const double share =
       TevStructSubView(settings, TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kDesign140) * 0.01;
   if (!member) return flag ? share : 0;
-  return TevIsTallWall(stories, *member) ? share : 0;
+  return TevIsTallWall(settings, stories, *member) ? share : 0;
 }

@@ -36,11 +36,14 @@ struct TevWallHeights {
 };
 // For a column or panel of one of the stories (the project's, the top
 // first); false for any other member or one in none of the stories.
-bool TevWallCriticalHeight(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member,
-                           TevWallHeights* out);
+// The basement is the settings' (TevProject::FindStoryAtOrBelow).
+bool TevWallCriticalHeight(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                           const TEV_ENTITY& member, TevWallHeights* out);
 // The member's lower level lies below its critical height.
-bool TevMemberBelowCriticalHeight(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member);
-bool TevIsTallWall(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member);
+bool TevMemberBelowCriticalHeight(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                                  const TEV_ENTITY& member);
+bool TevIsTallWall(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                   const TEV_ENTITY& member);
 // The end-zone share of tall walls (0.5 by default) when the member is a
 // tall wall, else 0; without a member the share when the flag is set.
 double TevPanelMinimumRatio(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,

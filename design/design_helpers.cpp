@@ -72,11 +72,12 @@ double TevStoryWeightFrom(const TevProject& project, int index) {
   return sum;
 }
 
-double TevStoryShearFrom(const TevProject& project, int index, int earthquakeCase) {
+double TevStoryShearFrom(const TevStructSettings& settings, const TevProject& project, int index,
+                         int earthquakeCase) {
   double sum = 0;
   for (int i = std::min(index, project.StoryCount() - 1); i >= 0; --i) {
     const TevStory* story = project.GetStory(i);
-    sum += earthquakeCase == 0 || earthquakeCase == 1 ? story->LateralLoadX() : story->LateralLoadY();
+    sum += earthquakeCase == 0 || earthquakeCase == 1 ? story->LateralLoadX(settings) : story->LateralLoadY(settings);
   }
   return sum;
 }

@@ -42,7 +42,8 @@ double TevMemberSpanSize(const TEV_ENTITY& member);
 double TevStoryWeightFrom(const TevProject& project, int index);
 // Σ of the lateral loads of the stories from the index up to the top: X for
 // earthquake cases 0 and 1, Y for the others; 0 for a negative index.
-double TevStoryShearFrom(const TevProject& project, int index, int earthquakeCase);
+double TevStoryShearFrom(const TevStructSettings& settings, const TevProject& project, int index,
+                         int earthquakeCase);
 
 // The places and faces of a beam section.
 enum : int {

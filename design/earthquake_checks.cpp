@@ -24,9 +24,9 @@ void TevDesignColumnCapacityShear(const TevCheckStories& scope, TevAnalysisProgr
     if (!story.drawing) continue;
     for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
       if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e); column && column->typeCode == TEV_TYPE_COLUMN) {
-        if (!TevColumnIsWallLike(*column)) TevDesignColumnShear(scope, *column, false, nullptr);
+        if (!TevColumnIsWallLike(settings, *column)) TevDesignColumnShear(scope, *column, false, nullptr);
       } else if (TEV_BEAM_ENTITY* panel = TevAsPanel(*e);
-                 panel && TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
+                 panel && TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel))) {
         TevPanelColumn standIn(scope, *panel);
         TevDesignColumn(settings, *standIn, &standIn->designExtreme, true, scope.project);
         TevMakePanelFromColumn(*standIn, panel, true);
@@ -44,9 +44,9 @@ void TevDesignPanelCapacityShear(const TevCheckStories& scope, TevAnalysisProgre
     if (!story.drawing) continue;
     for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
       if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e); column && column->typeCode == TEV_TYPE_COLUMN) {
-        if (TevColumnIsWallLike(*column)) TevDesignPanelShear(settings, *column);
+        if (TevColumnIsWallLike(settings, *column)) TevDesignPanelShear(settings, *column);
       } else if (TEV_BEAM_ENTITY* panel = TevAsPanel(*e);
-                 panel && !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
+                 panel && !TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel))) {
         TevDesignPanelShear(settings, *panel);
       }
     }

@@ -231,8 +231,12 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::GenerateAllStories(TevProject& project, T
     // An unloaded story is lent and given back: its bars count too.
     TevDrawing* drawing = drawings.Acquire(*story);
     if (!drawing) continue;
-    drawings.Regenerate(*story, *drawing);
-    GenerateStory(*drawing, story);
+    {
+      // Regenerated with the generator's settings (a slab's dead load).
+      TevDrawingSettingsLoan loan(*drawing, settings);
+      drawings.Regenerate(*story, *drawing);
+      GenerateStory(*drawing, story);
+    }
     blocks_.clear();
     drawings.Release(*story);
   }

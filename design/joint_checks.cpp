@@ -51,7 +51,7 @@ std::vector<const TEV_BEAM_ENTITY*> BeamsAt(const TEV_NODE& node) {
   if (!node.drawing) return out;
   for (int32_t handle : node.HandlesCopy(TEV_NODE_BEAMS))
     if (auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(node.drawing->GetEntityById(handle));
-        beam && TevStructuralKind(*beam) == TEV_TYPE_BEAM)
+        beam && !beam->IsPanel())  // a panel is a panel or a column whatever the wall-like ratio
       out.push_back(beam);
   return out;
 }
@@ -233,7 +233,7 @@ void TevCheckBeamColumnJoints(const TevCheckStories& scope, TevAnalysisProgress*
     if (!story.drawing) continue;
     for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
       auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e);
-      if (!column || column->typeCode != TEV_TYPE_COLUMN || TevColumnIsWallLike(*column)) continue;
+      if (!column || column->typeCode != TEV_TYPE_COLUMN || TevColumnIsWallLike(scope.settings, *column)) continue;
       if (progress) {
         std::string line;
         TevFormatStringId(line, TEV_STR_JOINT_LINE, e->entityId.c_str(), scope.NameOf(story.drawing));

@@ -113,8 +113,8 @@ double StoryHeightAt(const std::vector<TevStoryDrawing>& stories, int storyIndex
   return story ? story->Height() : TevStory::kDefaultHeight;
 }
 
-bool RectangularWallLike(const TEV_COLUMN_ENTITY& column) {
-  return column.columnType == TEV_COLUMN_RECTANGULAR && TevColumnIsWallLike(column);
+bool RectangularWallLike(const TevStructSettings& settings, const TEV_COLUMN_ENTITY& column) {
+  return column.columnType == TEV_COLUMN_RECTANGULAR && TevColumnIsWallLike(settings, column);
 }
 
 // The beam passes 2 to 8 of the drivers over the given beams.
@@ -133,14 +133,14 @@ void BeamPasses(const TevStructSettings& settings, const std::vector<TEV_BEAM_EN
   }
   for (TEV_COLUMN_ENTITY* column : columns) {
     if (MemberLocked(*column)) continue;
-    if (RectangularWallLike(*column))
+    if (RectangularWallLike(settings, *column))
       TevDesignWallColumnBars(settings, stories, *column);
     else
       TevDesignColumnLongitudinalBars(settings, *column, project);
   }
   for (const auto& [panel, storyIndex] : panels) {
     if (MemberLocked(*panel)) continue;
-    if (!TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
+    if (!TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel))) {
       TevDesignPanelWallBars(settings, stories, *panel);
       continue;
     }
@@ -173,7 +173,7 @@ void TevDesignColumnDriver(const TevStructSettings& settings, TEV_COLUMN_ENTITY&
                            const std::vector<TevStoryDrawing>& stories, const TevProject& project) {
   const TevMemberResultTable saved = column.results;
   TevWallHeights heights;
-  if (TevWallCriticalHeight(stories, wall, &heights))
+  if (TevWallCriticalHeight(settings, stories, wall, &heights))
     for (int c = 0; c < 4; ++c) {
       column.results.SetResult(3, c, heights.moments[static_cast<size_t>(c)]);
       column.results.SetResult(9, c, heights.moments[static_cast<size_t>(c + 4)]);
@@ -205,7 +205,7 @@ void TevDesignFrameMembers(const TevStructSettings& settings, const TEV_FRAME_AN
   for (const auto& [panel, storyIndex] : members.panels) {
     auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
     TevPanelToColumn(*panel, column.get(), StoryHeightAt(stories, storyIndex));
-    if (TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel)))
+    if (TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel)))
       TevDesignColumn(settings, *column, &column->designExtreme, false, project);
     else
       TevDesignColumnDriver(settings, *column, &column->designExtreme, false, *panel, stories, project);
@@ -218,7 +218,7 @@ void TevDesignFrameMembers(const TevStructSettings& settings, const TEV_FRAME_AN
     for (const auto& m : frame.members)
       if (EntityOf(*m, entities) == column) storyIndex = m->storyIndex;
     lines.Member(TEV_STR_COLUMN_BARS_LINE, *column, storyIndex);
-    if (RectangularWallLike(*column))
+    if (RectangularWallLike(settings, *column))
       TevDesignColumnDriver(settings, *column, &column->designExtreme, false, *column, stories, project);
     else
       TevDesignColumn(settings, *column, &column->designExtreme, false, project);

@@ -64,7 +64,7 @@ bool TevIsSkewMember(const TEV_ENTITY& member) {
 
 void TevAddSelfWeightPointLoads(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam,
                                 std::vector<TevBeamLoadRecord>& loads, double segmentLength) {
-  double weight = TevConcreteMemberWeight(beam);
+  double weight = TevConcreteMemberWeight(settings, beam);
   if (TevWallLoadsGivenOnBeams(settings)) weight += beam.wallLoad * 0.001 * segmentLength;
   constexpr int kPieces = 101;
   for (int k = 0; k < kPieces; ++k) {

@@ -141,8 +141,8 @@ double TevColumnTransverseLimit(const TevStructSettings& settings, bool tallWall
 
 double TevColumnTransverseLimit(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
                                 const TEV_ENTITY& member, double b, double c) {
-  if (!TevIsTallWall(stories, member)) return 0;
-  return TevColumnTransverseLimit(settings, true, TevMemberBelowCriticalHeight(stories, member), b, c);
+  if (!TevIsTallWall(settings, stories, member)) return 0;
+  return TevColumnTransverseLimit(settings, true, TevMemberBelowCriticalHeight(settings, stories, member), b, c);
 }
 
 bool TevIsAnalysedFloorSlab(const TEV_ENTITY& entity) {

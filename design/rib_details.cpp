@@ -112,11 +112,12 @@ double TEV_NERVUR_DRAWING_GENERATOR::PlanToElevationX(const GeoPoint2& point) co
 }
 
 std::string TEV_NERVUR_DRAWING_GENERATOR::RibName(int rib) const {
-  return TevParseSectionNameShort(*ribs_[rib].slab, extras_[rib].index, storyCode_);
+  return TevParseSectionNameShort(settings_, *ribs_[rib].slab, extras_[rib].index, storyCode_);
 }
 
-std::string TevParseSectionNameShort(const TEV_SLAB_ENTITY& slab, int index, const std::string& storyCode) {
-  return TevStripDisplayName(slab, index, {storyCode, TEV_MEMBER_NAME_DIGITS});
+std::string TevParseSectionNameShort(const TevStructSettings& settings, const TEV_SLAB_ENTITY& slab, int index,
+                                     const std::string& storyCode) {
+  return TevStripDisplayName(settings, slab, index, {storyCode, TEV_MEMBER_NAME_DIGITS});
 }
 
 int TEV_NERVUR_DRAWING_GENERATOR::TypicalCount(int rib) const {
@@ -168,6 +169,8 @@ void TEV_NERVUR_DRAWING_GENERATOR::Tick(TEV_BLOCK_ENTITY& block, double x, doubl
 
 void TEV_NERVUR_DRAWING_GENERATOR::GenerateStory(TevDrawing& story, const TevStory* record,
                                                  const TevRibSheetSink& sheets) {
+  // Regenerated with the generator's settings (a slab's dead load).
+  TevDrawingSettingsLoan loan(story, settings_);
   story.Regenerate();
   sheet_ = std::make_unique<TevDrawing>();
   DrawStory(story, record);
@@ -540,11 +543,11 @@ namespace rib_details {
 void Sheets(const TevStructSettings& settings, int kind, TevDrawing& story, const TevStory* record,
             TevSheetHost& host) {
   TEV_NERVUR_DRAWING_GENERATOR generator(settings, kind);
-  const auto sheets = [&host, &generator](std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, int titleId,
-                                          const std::string& name) {
+  const auto sheets = [&settings, &host, &generator](std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks,
+                                                     int titleId, const std::string& name) {
     std::vector<TEV_BLOCK_ENTITY*> list;
     for (const auto& block : blocks) list.push_back(block.get());
-    TevPlaceBlocksOnSheets(host, list, titleId, name.empty() ? nullptr : name.c_str());
+    TevPlaceBlocksOnSheets(settings, host, list, titleId, name.empty() ? nullptr : name.c_str());
     // The sheets own what they took; a block no sheet took goes with the run.
     for (auto& block : blocks)
       if (block->drawing != generator.SheetDrawing()) (void)block.release();

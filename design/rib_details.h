@@ -229,7 +229,8 @@ TevRibBarList TevKasetBarList(const TevStructSettings& settings, TevProject& pro
 // number is shown as a member of the story, "N" (ribbed) or "D" (waffle),
 // the story's code and the number padded to three digits, with "A" added
 // for the second typical rib; any other name as it stands.
-std::string TevParseSectionNameShort(const TEV_SLAB_ENTITY& slab, int index, const std::string& storyCode);
+std::string TevParseSectionNameShort(const TevStructSettings& settings, const TEV_SLAB_ENTITY& slab, int index,
+                                     const std::string& storyCode);
 
 // Puts the blocks at the tail of the drawing's list, one above the other:
 // each with its base point at (0, offset), the offset then growing by the

@@ -35,6 +35,7 @@ double TopShear(const TevMemberResultTable& table, double theta, int loadCase) {
 }  // namespace
 
 void TevCheckColumnShearShare(const TevCheckStories& scope, TevShearShareRecord* record) {
+  const TevStructSettings& settings = scope.settings;
   if (record) {
     const int32_t story = record->story;
     *record = {};
@@ -51,11 +52,11 @@ void TevCheckColumnShearShare(const TevCheckStories& scope, TevShearShareRecord*
         if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e); column && column->typeCode == TEV_TYPE_COLUMN) {
           const double v = TopShear(column->results, TevColumnPrincipalAngle(*column), i);
           total += v;
-          if (TevColumnIsWallLike(*column) || TevColumnCountsAsStrong(scope, *column)) share += v;
+          if (TevColumnIsWallLike(settings, *column) || TevColumnCountsAsStrong(scope, *column)) share += v;
         } else if (const TEV_BEAM_ENTITY* panel = TevAsPanel(*e)) {
           const double v = TopShear(panel->results, panel->planAngle, i);
           total += v;
-          if (!TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel)) || TevColumnCountsAsStrong(scope, *panel))
+          if (!TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel)) || TevColumnCountsAsStrong(scope, *panel))
             share += v;
         }
       }
@@ -65,7 +66,8 @@ void TevCheckColumnShearShare(const TevCheckStories& scope, TevShearShareRecord*
   }
 }
 
-TevWallMomentShare TevStoryWallMomentShare(const TevDrawing& drawing, int loadCase) {
+TevWallMomentShare TevStoryWallMomentShare(const TevStructSettings& settings, const TevDrawing& drawing,
+                                           int loadCase) {
   TevWallMomentShare out;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
     double theta = 0;
@@ -73,11 +75,11 @@ TevWallMomentShare TevStoryWallMomentShare(const TevDrawing& drawing, int loadCa
     const TevMemberResultTable* table = nullptr;
     if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e); column && column->typeCode == TEV_TYPE_COLUMN) {
       theta = TevColumnPrincipalAngle(*column);
-      wall = TevColumnIsWallLike(*column);
+      wall = TevColumnIsWallLike(settings, *column);
       table = &column->results;
     } else if (const TEV_BEAM_ENTITY* panel = TevAsPanel(*e)) {
       theta = panel->planAngle + 90;
-      wall = !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel));
+      wall = !TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel));
       table = &panel->results;
     } else {
       continue;

@@ -26,7 +26,9 @@ struct TevWallMomentShare {
   double total[2] = {0, 0};
   double ratio[2] = {0, 0};
 };
-TevWallMomentShare TevStoryWallMomentShare(const TevDrawing& drawing, int loadCase);
+// Walls by the wall-like ratio of the settings given.
+TevWallMomentShare TevStoryWallMomentShare(const TevStructSettings& settings, const TevDrawing& drawing,
+                                           int loadCase);
 
 // A wall's length times thickness less its doors and windows, on X or Y.
 double TevWallNetAreaInDirection(TEV_WALL_ENTITY& wall, bool x);

@@ -65,11 +65,11 @@ bool TevFoundationSteelShort(TEV_FOUNDATION_ENTITY& foundation) {
 
 bool TevColumnSteelShort(const TevStructSettings& settings, const TEV_ENTITY& member) {
   if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member)) {
-    if (column->columnType == TEV_COLUMN_RECTANGULAR && TevColumnIsWallLike(*column)) return false;
+    if (column->columnType == TEV_COLUMN_RECTANGULAR && TevColumnIsWallLike(settings, *column)) return false;
     return ColumnBarsShort(settings, *column);
   }
   auto* panel = dynamic_cast<const TEV_BEAM_ENTITY*>(&member);
-  if (!panel || !panel->IsPanel() || !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) return false;
+  if (!panel || !panel->IsPanel() || !TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel))) return false;
   // The story height moves the column's levels only, not its section.
   TEV_COLUMN_ENTITY column(panel->drawing);
   TevPanelToColumn(*panel, &column, TevStory::kDefaultHeight);

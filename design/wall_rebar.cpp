@@ -25,8 +25,8 @@ void TevWallZoneMinSteel(const TevStructSettings& settings, const std::vector<Te
   const TevByteView v = WallSettings(settings);
   const double x = lw * t * 10000;
   double r = v.Double(TevColumnPanelDesign::kRatio120);
-  if (TevMemberBelowCriticalHeight(stories, member)) r *= 2;
-  if (TevIsTallWall(stories, member)) *endArea = std::max(*endArea, r * x);
+  if (TevMemberBelowCriticalHeight(settings, stories, member)) r *= 2;
+  if (TevIsTallWall(settings, stories, member)) *endArea = std::max(*endArea, r * x);
   *webArea = std::max(*webArea, v.Double(TevColumnPanelDesign::kRatio128) * x);
 }
 
@@ -35,7 +35,7 @@ TevWallBars TevDesignWallBars(const TevStructSettings& settings, const std::vect
   const TevByteView v = WallSettings(settings);
   area = std::max(area, 0.0);
   TevWallSteelLimits(settings, member, &area, lw, t);
-  const bool tall = TevIsTallWall(stories, member);
+  const bool tall = TevIsTallWall(settings, stories, member);
   const double share = v.Int(TevColumnPanelDesign::kDesign140) * 0.01;
   double endArea = tall ? 0.5 * share * area : 0;
   double webArea = area - 2 * endArea;
@@ -111,13 +111,13 @@ void TevWallEndZoneStirrups(bool tallWall, bool belowCriticalHeight, double thic
   *spacing = belowCriticalHeight ? std::min(10.0, 50 * thickness) : std::min(20.0, 100 * thickness);
 }
 
-void TevWallEndZoneStirrups(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, int* diameter,
-                            double* spacing) {
+void TevWallEndZoneStirrups(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                            const TEV_ENTITY& member, int* diameter, double* spacing) {
   double thickness = 0;
   if (const auto* panel = TevAsPanel(member))
     thickness = panel->thickness;
   else if (const auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member))
     thickness = std::min(column->xLength, column->yLength);
-  TevWallEndZoneStirrups(TevIsTallWall(stories, member), TevMemberBelowCriticalHeight(stories, member), thickness,
-                         diameter, spacing);
+  TevWallEndZoneStirrups(TevIsTallWall(settings, stories, member),
+                         TevMemberBelowCriticalHeight(settings, stories, member), thickness, diameter, spacing);
 }

@@ -39,5 +39,5 @@ void TevDesignWallColumnBars(const TevStructSettings& settings, const std::vecto
 // would take the wall's length for a column drawn along y).
 void TevWallEndZoneStirrups(bool tallWall, bool belowCriticalHeight, double thickness, int* diameter,
                             double* spacing);
-void TevWallEndZoneStirrups(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, int* diameter,
-                            double* spacing);
+void TevWallEndZoneStirrups(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                            const TEV_ENTITY& member, int* diameter, double* spacing);

@@ -80,7 +80,7 @@ void TevAddJointBeamCapacities(const TevStructSettings& settings, const TEV_NODE
   TevNormalizeAngle(&reference);
   for (int32_t handle : node.HandlesCopy(TEV_NODE_BEAMS)) {
     auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(node.drawing ? node.drawing->GetEntityById(handle) : nullptr);
-    if (!beam || TevStructuralKind(*beam) != TEV_TYPE_BEAM) continue;
+    if (!beam || TevStructuralKind(settings, *beam) != TEV_TYPE_BEAM) continue;
     if (found) *found = true;
     double planAngle = beam->planAngle;
     TevNormalizeAngle(&planAngle);
@@ -157,14 +157,14 @@ void TevCheckColumnJoint(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column
 
 namespace {
 
-bool IsCheckedColumn(const TEV_ENTITY& e) {
+bool IsCheckedColumn(const TevStructSettings& settings, const TEV_ENTITY& e) {
   const auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&e);
-  return column && column->typeCode == TEV_TYPE_COLUMN && !TevColumnIsWallLike(*column);
+  return column && column->typeCode == TEV_TYPE_COLUMN && !TevColumnIsWallLike(settings, *column);
 }
 
-bool IsColumnLikePanel(const TEV_ENTITY& e) {
+bool IsColumnLikePanel(const TevStructSettings& settings, const TEV_ENTITY& e) {
   const TEV_BEAM_ENTITY* panel = TevAsPanel(e);
-  return panel && TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel));
+  return panel && TevPanelIsColumnLike(settings, *panel, TevMemberSpanSize(*panel));
 }
 
 // The panel's four bits as its column's.
@@ -186,8 +186,8 @@ void TevCheckWeakColumns(const TevCheckStories& scope, TevAnalysisProgress* prog
   for (const TevStoryDrawing& story : scope.stories) {
     if (!story.drawing) continue;
     for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
-      const bool column = IsCheckedColumn(*e);
-      if (!column && !IsColumnLikePanel(*e)) continue;
+      const bool column = IsCheckedColumn(scope.settings, *e);
+      if (!column && !IsColumnLikePanel(scope.settings, *e)) continue;
       if (progress) {
         std::string line;
         TevFormatStringId(line, TEV_STR_WEAK_COLUMN_LINE, e->entityId.c_str(), scope.NameOf(story.drawing));

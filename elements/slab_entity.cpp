@@ -77,7 +77,7 @@ TEV_SLAB_ENTITY::TEV_SLAB_ENTITY(TevDrawing* owner, int32_t kind) : TEV_SLAB_ENT
     int32_t counter = owner->NamingCounter(IsRaft() ? TEV_NAME_RAFT : TEV_NAME_SLAB);
     SetEntityId((IsRaft() ? "RD" : "D") + std::to_string(counter));
   }
-  FormatParameters();
+  FormatParameters(SettingsInForce());
 }
 
 TEV_SLAB_ENTITY::~TEV_SLAB_ENTITY() = default;
@@ -103,9 +103,13 @@ int32_t TEV_SLAB_ENTITY::ThicknessCentimetres() const {
   return TruncateToInt32(cm > 0 ? cm + 0.5 : cm - 0.5);
 }
 
-void TEV_SLAB_ENTITY::FormatParameters() {
+const TevStructSettings& TEV_SLAB_ENTITY::SettingsInForce() const {
+  return drawing ? drawing->StructuralSettings() : TevSS();
+}
+
+void TEV_SLAB_ENTITY::FormatParameters(const TevStructSettings& settings) {
   if (!IsRaft()) {
-    double unitWeight = TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
+    double unitWeight = TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
     deadLoad = TruncateToInt32(unitWeight * 1000 * thickness + extraDeadLoad);
   }
   thicknessText = "d=" + std::to_string(ThicknessCentimetres());
@@ -158,7 +162,7 @@ void TEV_SLAB_ENTITY::ApplyCurrentSettings() {
     textHeight = 0;
   }
   // The texts show the new thickness and loads at once.
-  FormatParameters();
+  FormatParameters(SettingsInForce());
 }
 
 // -- nodes

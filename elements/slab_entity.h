@@ -33,6 +33,7 @@
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/node_references.h"
+#include "model/structural_settings.h"
 #include "output/solid_entity.h"
 
 class TevByteView;
@@ -100,9 +101,13 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
   bool IsRaft() const { return subtype == TEV_SLAB_RAFT; }
   // In the formwork plan, or a raft.
   bool IsStructural() const { return workType != 0 || IsRaft(); }
-  // G of a floor slab from the thickness and EXTRADEADLOAD (a raft keeps
-  // its own), then the texts "d=%d", "G=%d" and "Q=%d".
-  void FormatParameters();
+  // G of a floor slab from the thickness and EXTRADEADLOAD at the concrete
+  // unit weight of the settings (a raft keeps its own), then the texts
+  // "d=%d", "G=%d" and "Q=%d".
+  void FormatParameters(const TevStructSettings& settings);
+  // The settings the slab's drawing computes with
+  // (TevDrawing::StructuralSettings); the program's without a drawing.
+  const TevStructSettings& SettingsInForce() const;
   // d: the thickness in centimetres, rounded half away from zero.
   int32_t ThicknessCentimetres() const;
   // The move of the label, when moveLabel is set and the slab structural,

@@ -12,7 +12,7 @@
 
 namespace {
 
-int SlabStructuralKind(const TEV_ENTITY& e) {
+int SlabStructuralKind(const TevStructSettings&, const TEV_ENTITY& e) {
   auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&e);
   if (!slab) return TEV_TYPE_SLAB;
   if (slab->IsRaft()) return TEV_TYPE_RAFT;

@@ -363,7 +363,7 @@ void TEV_SLAB_ENTITY::Rebuild(TevRebuild step) {
   }
   BuildRibLines();
   ReclipRebarLines();
-  FormatParameters();
+  FormatParameters(SettingsInForce());
 }
 
 // -- area and extents

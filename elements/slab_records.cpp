@@ -51,7 +51,7 @@ void TEV_SLAB_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   // The record has no G: a raft's is the extra dead load it was given with
   // (ApplyCurrentSettings sets both), so it survives the keyword file.
   if (IsRaft()) deadLoad = extraDeadLoad;
-  FormatParameters();
+  FormatParameters(SettingsInForce());
 }
 
 TEV_SLAB_ENTITY* TEV_SLAB_ENTITY::MakeFilled(TevDrawing* owner, int32_t kind) {

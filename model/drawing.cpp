@@ -10,6 +10,7 @@
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/node.h"
+#include "model/program_settings.h"
 #include "model/undo_list.h"
 
 namespace {
@@ -340,3 +341,14 @@ TevEditTransaction* TevDrawing::WatchNodes(TevEditTransaction* edit) {
 void TevDrawing::NodeWillChange(TEV_NODE& node) {
   if (nodeWatcher_) nodeWatcher_->Touch(node);
 }
+
+const TevStructSettings& TevDrawing::StructuralSettings() const {
+  return structuralSettings_ ? *structuralSettings_ : TevSS();
+}
+
+TevDrawingSettingsLoan::TevDrawingSettingsLoan(TevDrawing& drawing, const TevStructSettings& settings)
+    : drawing_(drawing), previous_(drawing.structuralSettings_) {
+  drawing.structuralSettings_ = &settings;
+}
+
+TevDrawingSettingsLoan::~TevDrawingSettingsLoan() { drawing_.structuralSettings_ = previous_; }

@@ -27,6 +27,7 @@
 #include "model/node_index.h"
 #include "model/node_list_index.h"
 #include "model/selection.h"
+#include "model/structural_settings.h"
 
 class TEV_ENTITY;
 class TEV_NODE;
@@ -178,6 +179,11 @@ class TevDrawing {
   TevStory* Story() const { return owner_; }
   void SetOwningStory(TevStory* story) { owner_ = story; }
 
+  // The structural settings the entities compute with as they regenerate
+  // (a slab's dead load from its thickness): those of the analysis that
+  // has the drawing (TevDrawingSettingsLoan), else the program's.
+  const TevStructSettings& StructuralSettings() const;
+
   // The drawing aids the window shows and the drawing file keeps
   // (model/drawing_aids.h). A drawing has none until its story, its first
   // window or TevStartDrawingAids gives them; a file read replaces them.
@@ -266,6 +272,7 @@ class TevDrawing {
 
  private:
   friend class TevDrawingChangeGroup;
+  friend class TevDrawingSettingsLoan;
   static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
   // Takes out and frees the nodes for which unwanted holds, in list order.
   template <class Unwanted>
@@ -290,6 +297,7 @@ class TevDrawing {
   TevDrawingHost* host_ = nullptr;
   bool story_ = true;
   TevStory* owner_ = nullptr;
+  const TevStructSettings* structuralSettings_ = nullptr;  // null: the program's
   TevDrawingAids aids_;
   bool hasAids_ = false;
   std::unique_ptr<TevUndoList> undo_;
@@ -307,4 +315,18 @@ class TevDrawing {
   int changeGroups_ = 0;  // change groups open
   std::optional<TevDrawingChange> gathered_;  // what the open groups were told
   TevChangeCause groupCause_ = TevChangeCause::Commit;
+};
+
+// For its lifetime the drawing's entities compute with the settings given
+// (an analysis' own), then with those they had before.
+class TevDrawingSettingsLoan {
+ public:
+  TevDrawingSettingsLoan(TevDrawing& drawing, const TevStructSettings& settings);
+  ~TevDrawingSettingsLoan();
+  TevDrawingSettingsLoan(const TevDrawingSettingsLoan&) = delete;
+  TevDrawingSettingsLoan& operator=(const TevDrawingSettingsLoan&) = delete;
+
+ private:
+  TevDrawing& drawing_;
+  const TevStructSettings* previous_;
 };

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 #include "platform/user_interface.h"
 
 class GPD_FILE;
@@ -127,7 +128,7 @@ using TevGpdLoader = std::function<TEV_ENTITY*(GPD_FILE& gpd, TevDrawing* drawin
 using TevEntityMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, int kind)>;
 // The structural kind of an entity (TevStructuralKind) where it is not
 // simply its type code.
-using TevStructuralClassifier = std::function<int(const TEV_ENTITY& entity)>;
+using TevStructuralClassifier = std::function<int(const TevStructSettings& settings, const TEV_ENTITY& entity)>;
 // Runs the modal dialog of the kind's settings record on parent. entity is
 // the entity being edited, null when a mode's settings command runs it (a
 // kind may choose its dialog by the entity); name is its name buffer or
@@ -157,7 +158,7 @@ using TevMemberBandFn =
     std::function<bool(const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset)>;
 // The letters of an entity's member names where they follow more than its
 // code (a wall-like column is named as a panel); null for unnamed.
-using TevNamePrefixFn = std::function<const char*(const TEV_ENTITY& entity)>;
+using TevNamePrefixFn = std::function<const char*(const TevStructSettings& settings, const TEV_ENTITY& entity)>;
 // An entity of the code with every stored field set to a value unlike its
 // default (the kinds' table test); null when the kind offers none.
 using TevFilledMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, const TevKindCode& code)>;

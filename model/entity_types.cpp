@@ -23,4 +23,6 @@ bool TevIsBeam(const TEV_ENTITY& entity) { return TevEntityKind(entity) == TEV_T
 
 bool TevIsPanel(const TEV_ENTITY& entity) { return TevEntityKind(entity) == TEV_TYPE_PANEL; }
 
-bool TevActsAsPanel(const TEV_ENTITY& entity) { return TevStructuralKind(entity) == TEV_TYPE_PANEL; }
+bool TevActsAsPanel(const TevStructSettings& settings, const TEV_ENTITY& entity) {
+  return TevStructuralKind(settings, entity) == TEV_TYPE_PANEL;
+}

@@ -3,6 +3,8 @@
 // record name and the name shown on screen (string 10000 plus the code).
 #include <string>
 
+#include "model/structural_settings.h"
+
 enum : int {
   TEV_TYPE_NONE = 0,
   TEV_TYPE_NO_CLASS = 1,
@@ -74,6 +76,6 @@ int TevEntityKind(const TEV_ENTITY& entity);
 // panel (TevEntityKind).
 bool TevIsBeam(const TEV_ENTITY& entity);
 bool TevIsPanel(const TEV_ENTITY& entity);
-// Seen by the structural model as a panel (TevStructuralKind): a panel
-// that is not column-like, or a wall-like column.
-bool TevActsAsPanel(const TEV_ENTITY& entity);
+// Seen by the structural model as a panel (TevStructuralKind with the
+// settings given): a panel that is not column-like, or a wall-like column.
+bool TevActsAsPanel(const TevStructSettings& settings, const TEV_ENTITY& entity);

@@ -14,9 +14,9 @@
 
 namespace {
 
-const char* PrefixOf(const TEV_ENTITY& entity) {
+const char* PrefixOf(const TevStructSettings& settings, const TEV_ENTITY& entity) {
   const TevKindRecord* kind = TevKindOf(entity);
-  if (kind && kind->namePrefixOf) return kind->namePrefixOf(entity);
+  if (kind && kind->namePrefixOf) return kind->namePrefixOf(settings, entity);
   const TevKindCode* code = TevKindCodeOf(entity);
   return code ? code->namePrefix : nullptr;
 }
@@ -26,7 +26,9 @@ std::string Upper(std::string text) {
   return text;
 }
 
-bool Ribbed(const TEV_ENTITY& entity) { return TevStructuralKind(entity) == TEV_STRUCT_RIBBED_SLAB; }
+bool Ribbed(const TevStructSettings& settings, const TEV_ENTITY& entity) {
+  return TevStructuralKind(settings, entity) == TEV_STRUCT_RIBBED_SLAB;
+}
 
 // The prefixes of the members the detail drawings label.
 constexpr const char* kMemberPrefixes[] = {"K", "P", "BK", "TK", "T", "S"};
@@ -77,10 +79,11 @@ bool TevFormatMemberName(const std::string& upperName, const std::string& prefix
   return true;
 }
 
-std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming& naming) {
+std::string TevMemberDisplayName(const TevStructSettings& settings, const TEV_ENTITY& entity,
+                                 const TevMemberNaming& naming) {
   std::string built;
-  if (!BuildUnder(entity, PrefixOf(entity), naming, &built)) return entity.entityId;
-  if (Ribbed(entity)) built[0] = 'N';
+  if (!BuildUnder(entity, PrefixOf(settings, entity), naming, &built)) return entity.entityId;
+  if (Ribbed(settings, entity)) built[0] = 'N';
   return built;
 }
 
@@ -91,11 +94,12 @@ std::string TevParseSectionName(const TEV_ENTITY& member, const TevMemberNaming&
   return BuildUnder(member, MemberPrefixOf(member), naming, &built, true) ? built : member.entityId.str();
 }
 
-std::string TevStripDisplayName(const TEV_ENTITY& slab, int direction, const TevMemberNaming& naming) {
+std::string TevStripDisplayName(const TevStructSettings& settings, const TEV_ENTITY& slab, int direction,
+                                const TevMemberNaming& naming) {
   std::string upper = Upper(slab.entityId);
   bool named = upper.rfind("D", 0) == 0;
   std::string name = slab.entityId;
-  if (named && TevFormatMemberName(upper, "D", naming, &name) && Ribbed(slab)) name[0] = 'N';
+  if (named && TevFormatMemberName(upper, "D", naming, &name) && Ribbed(settings, slab)) name[0] = 'N';
   if (named && direction == 1) name += "A";
   return name;
 }

@@ -5,6 +5,8 @@
 // labelled "1" with three digits reads "K105".
 #include <string>
 
+#include "model/structural_settings.h"
+
 class TEV_ENTITY;
 class TevStory;
 
@@ -35,7 +37,9 @@ bool TevFormatMemberName(const std::string& upperName, const std::string& prefix
 // column "S" (a wall-like one "P"), raft "RD" or slab "D" (a ribbed slab's
 // built name begins with "N"); a name that does not begin with its prefix,
 // or another kind, stays as it is.
-std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming& naming);
+// The wall-like ratio is the settings'.
+std::string TevMemberDisplayName(const TevStructSettings& settings, const TEV_ENTITY& entity,
+                                 const TevMemberNaming& naming);
 
 // The label of a member on its detail drawings and bar lists: the same
 // steps under its kind's own prefix, beam "K", panel "P", tie beam "BK",
@@ -49,4 +53,5 @@ std::string TevParseSectionName(const TEV_ENTITY& member, const TevMemberNaming&
 // The display name of a strip of the slab: the slab's, tested with "D" and
 // built with "N" for a ribbed slab and "D" otherwise; a slab named with "D"
 // adds "A" for a strip of direction 1.
-std::string TevStripDisplayName(const TEV_ENTITY& slab, int direction, const TevMemberNaming& naming);
+std::string TevStripDisplayName(const TevStructSettings& settings, const TEV_ENTITY& slab, int direction,
+                                const TevMemberNaming& naming);

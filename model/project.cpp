@@ -309,8 +309,8 @@ TevStory* TevProject::GetStoryFromBottom(int k) const {
   return k >= 1 && k <= StoryCount() ? stories_[StoryCount() - k].get() : nullptr;
 }
 
-TevStory* TevProject::FindStoryAtOrBelow() const {
-  int32_t base = TevStructSubView(TevSS(), TevStructSub::kMaterials)
+TevStory* TevProject::FindStoryAtOrBelow(const TevStructSettings& settings) const {
+  int32_t base = TevStructSubView(settings, TevStructSub::kMaterials)
                      .Int(TevMaterials::kEquivalentLoadStoryLimit);
   for (const auto& story : stories_)
     if (story->Number() <= base) return story.get();

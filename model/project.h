@@ -78,8 +78,8 @@ class TevProject {
   // The k-th story from the bottom (1 the lowest), or null.
   TevStory* GetStoryFromBottom(int k) const;
   // The first story from the top whose number does not exceed the
-  // structural base story number of the structural settings, or null.
-  TevStory* FindStoryAtOrBelow() const;
+  // structural base story number of the structural settings given, or null.
+  TevStory* FindStoryAtOrBelow(const TevStructSettings& settings) const;
   int StoryCount() const { return static_cast<int>(stories_.size()); }
   // The story's index, or -1.
   int IndexOf(const TevStory* story) const;

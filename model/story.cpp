@@ -16,7 +16,6 @@
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
 #include "model/gpd_story_drawing.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/project_windows.h"
 #include "model/seismic.h"
@@ -50,10 +49,14 @@ std::string StoryExtension(int32_t number) {
   return "." + std::to_string(number);
 }
 
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+const TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
 // Stories whose number does not exceed it are basements for the loads.
-int32_t StructuralBaseNumber() { return Materials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
+int32_t StructuralBaseNumber(const TevStructSettings& settings) {
+  return Materials(settings).Int(TevMaterials::kEquivalentLoadStoryLimit);
+}
 
 }  // namespace
 
@@ -226,10 +229,14 @@ int32_t TevStory::NumberFromBottom() const {
   return index < 0 ? 1 : project_->StoryCount() - index;
 }
 
-double TevStory::HeightAboveBase(bool fromStructuralBase) const {
+double TevStory::HeightAboveBase(const TevStructSettings& settings) const {
   if (!project_) return Top() - elevation_;
-  if (fromStructuralBase)
-    if (const TevStory* base = project_->FindStoryAtOrBelow()) return Top() - base->Top();
+  if (const TevStory* base = project_->FindStoryAtOrBelow(settings)) return Top() - base->Top();
+  return HeightAboveLowest();
+}
+
+double TevStory::HeightAboveLowest() const {
+  if (!project_) return Top() - elevation_;
   const TevStory* lowest = project_->GetStoryFromBottom(1);
   return Top() - (lowest ? lowest->elevation_ : elevation_);
 }
@@ -239,8 +246,8 @@ double TevStory::Weight() const {
   return parameters[kDeadWeight] + parameters[kLiveLoadFactor] * parameters[kLiveLoad];
 }
 
-double TevStory::BasementLoad() const {
-  TevByteView materials = Materials();
+double TevStory::BasementLoad(const TevStructSettings& settings) const {
+  const TevByteView materials = Materials(settings);
   double ao = TevSeismicZoneCoefficient(materials.Int(TevMaterials::kSeismicZone));
   double importance = materials.Double(TevMaterials::kQuake176);
   return ao * importance * Weight() * 2.0 / 3.0;
@@ -252,15 +259,15 @@ double TevStory::EarthquakeForce(int direction) const {
   return parameters[direction == 0 ? TevStoryParameter::kQuakeForceX : TevStoryParameter::kQuakeForceY];
 }
 
-double TevStory::LateralLoad(int direction) const {
-  return number_ > StructuralBaseNumber() ? EarthquakeForce(direction) : BasementLoad();
+double TevStory::LateralLoad(const TevStructSettings& settings, int direction) const {
+  return number_ > StructuralBaseNumber(settings) ? EarthquakeForce(direction) : BasementLoad(settings);
 }
 
-double TevStory::SeismicLoad(int direction) const {
+double TevStory::SeismicLoad(const TevStructSettings& settings, int direction) const {
   int method = project_ ? project_->analysisMethod : 0;
   if (method != 1 && method != 2)
     return parameters[direction == 0 ? TevStoryParameter::kQuakeForceX : TevStoryParameter::kQuakeForceY];
-  if (number_ <= StructuralBaseNumber()) return BasementLoad();
+  if (number_ <= StructuralBaseNumber(settings)) return BasementLoad(settings);
   return (direction == 0 ? modalX : modalY).equivalentStaticForce;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/modal_results.h"
+#include "model/structural_settings.h"
 
 class GPD_FILE;
 class TEV_FILE;
@@ -141,16 +142,19 @@ class TevStory {
   // project).
   int32_t NumberFromBottom() const;
   // The level of the story's top above the top of the structural base
-  // story (with fromStructuralBase, when there is one), else above the
-  // lowest story's floor.
-  double HeightAboveBase(bool fromStructuralBase) const;
+  // story of the settings, when there is one, else above the lowest
+  // story's floor (HeightAboveLowest).
+  double HeightAboveBase(const TevStructSettings& settings) const;
+  double HeightAboveLowest() const;
 
   double EarthquakeForceX() const { return EarthquakeForce(0); }
   double EarthquakeForceY() const { return EarthquakeForce(1); }
-  double LateralLoadX() const { return LateralLoad(0); }
-  double LateralLoadY() const { return LateralLoad(1); }
-  double SeismicLoadX() const { return SeismicLoad(0); }
-  double SeismicLoadY() const { return SeismicLoad(1); }
+  // Whether a story is a basement, and the basement's load, are the
+  // settings'.
+  double LateralLoadX(const TevStructSettings& settings) const { return LateralLoad(settings, 0); }
+  double LateralLoadY(const TevStructSettings& settings) const { return LateralLoad(settings, 1); }
+  double SeismicLoadX(const TevStructSettings& settings) const { return SeismicLoad(settings, 0); }
+  double SeismicLoadY(const TevStructSettings& settings) const { return SeismicLoad(settings, 1); }
   // W: dead weight plus n times the live load.
   double Weight() const;
 
@@ -199,9 +203,9 @@ class TevStory {
   friend class TevProject;  // sets elevations when it restacks
 
   double EarthquakeForce(int direction) const;
-  double LateralLoad(int direction) const;
-  double SeismicLoad(int direction) const;
-  double BasementLoad() const;
+  double LateralLoad(const TevStructSettings& settings, int direction) const;
+  double SeismicLoad(const TevStructSettings& settings, int direction) const;
+  double BasementLoad(const TevStructSettings& settings) const;
   // A new empty drawing of this story counting with the project's
   // counters, at the new story's limits and with the settings' aids.
   std::shared_ptr<TevDrawing> MakeDrawing();

@@ -8,7 +8,6 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_kind.h"
@@ -27,8 +26,8 @@ bool CarriesColumnOrPanel(const TEV_NODE* node) {
   return node && (node->CountColumns() > 0 || TevNodePanelCount(*node) > 0);
 }
 
-template <class Count>
-int SumOverStories(const TevProject& project, bool (*counted)(const TevStory&), Count count) {
+template <class Counted, class Count>
+int SumOverStories(const TevProject& project, Counted counted, Count count) {
   int sum = 0;
   for (int i = 0; i < project.StoryCount(); ++i) {
     const TevStory& story = *project.GetStory(i);
@@ -41,21 +40,17 @@ int SumOverStories(const TevProject& project, bool (*counted)(const TevStory&), 
 
 bool EveryStory(const TevStory&) { return true; }
 
-bool AboveLoadLimit(const TevStory& story) {
-  return story.Number() > TevStructSubView(TevSS(), TevStructSub::kMaterials).Int(TevMaterials::kEquivalentLoadStoryLimit);
-}
-
-int WallLikeIn(const TevDrawing& drawing) {
+int WallLikeIn(const TevStructSettings& settings, const TevDrawing& drawing) {
   int count = 0;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
-    if (TevActsAsPanel(*e)) ++count;
+    if (TevActsAsPanel(settings, *e)) ++count;
   return count;
 }
 
-int PanelsIn(const TevDrawing& drawing) {
+int PanelsIn(const TevStructSettings& settings, const TevDrawing& drawing) {
   int count = 0;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
-    if (TevIsPanel(*e) && TevActsAsPanel(*e)) ++count;
+    if (TevIsPanel(*e) && TevActsAsPanel(settings, *e)) ++count;
   return count;
 }
 
@@ -80,12 +75,20 @@ bool TevChainEndsFree(const TEV_ENTITY& member) {
   return !CarriesColumnOrPanel(ends.first->GetNode(0)) && !CarriesColumnOrPanel(ends.last->GetNode(1));
 }
 
-int TevCountPanels(const TevProject& project) { return SumOverStories(project, EveryStory, PanelsIn); }
+int TevCountPanels(const TevStructSettings& settings, const TevProject& project) {
+  return SumOverStories(project, EveryStory, [&settings](const TevDrawing& d) { return PanelsIn(settings, d); });
+}
 
-int TevCountWallLikeInStory(const TevStory& story) { return story.Drawing() ? WallLikeIn(*story.Drawing()) : -1; }
+int TevCountWallLikeInStory(const TevStructSettings& settings, const TevStory& story) {
+  return story.Drawing() ? WallLikeIn(settings, *story.Drawing()) : -1;
+}
 
-int TevCountWallLike(const TevProject& project, bool allStories) {
-  return SumOverStories(project, allStories ? EveryStory : AboveLoadLimit, WallLikeIn);
+int TevCountWallLike(const TevStructSettings& settings, const TevProject& project, bool allStories) {
+  const int32_t limit =
+      TevStructSubView(settings, TevStructSub::kMaterials).Int(TevMaterials::kEquivalentLoadStoryLimit);
+  return SumOverStories(
+      project, [allStories, limit](const TevStory& story) { return allStories || story.Number() > limit; },
+      [&settings](const TevDrawing& d) { return WallLikeIn(settings, d); });
 }
 
 std::string TevMemberAxisName(const TEV_ENTITY& member) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/structural_settings.h"
+
 class TEV_ENTITY;
 class TEV_NODE;
 class TevProject;
@@ -18,16 +20,17 @@ int TevNodePanelCount(const TEV_NODE& node);
 // column or a panel.
 bool TevChainEndsFree(const TEV_ENTITY& member);
 
-// Panels that are not column-like over every story; -1 when a story is not
-// open, since its panels cannot be counted.
-int TevCountPanels(const TevProject& project);
+// Panels that are not column-like (by the ratio of the settings given) over
+// every story; -1 when a story is not open, since its panels cannot be
+// counted.
+int TevCountPanels(const TevStructSettings& settings, const TevProject& project);
 // Entities of structural kind 17 (wall-like columns, panels that are not
 // column-like) in the story; -1 when it is not open.
-int TevCountWallLikeInStory(const TevStory& story);
+int TevCountWallLikeInStory(const TevStructSettings& settings, const TevStory& story);
 // The sum over every story, or with allStories false over the stories
 // numbered above the equivalent earthquake load's story limit of the
-// structural settings; -1 when a counted story is not open.
-int TevCountWallLike(const TevProject& project, bool allStories);
+// settings; -1 when a counted story is not open.
+int TevCountWallLike(const TevStructSettings& settings, const TevProject& project, bool allStories);
 
 // The name of an axis at the member's start or end node running with the
 // member's plan angle (the last such, the end node's after the start

@@ -7,9 +7,9 @@
 #include "model/entity_registry.h"
 #include "model/member_chains.h"
 
-int TevStructuralKind(const TEV_ENTITY& entity) {
+int TevStructuralKind(const TevStructSettings& settings, const TEV_ENTITY& entity) {
   const TevKindRecord* kind = TevKindOf(entity);
-  return kind && kind->classify ? kind->classify(entity) : entity.typeCode;
+  return kind && kind->classify ? kind->classify(settings, entity) : entity.typeCode;
 }
 
 TevChainEnds TevMemberChainEnds(const TEV_ENTITY& member) {

@@ -3,6 +3,8 @@
 // sets columns that act as walls and panels that act as columns apart, the
 // chain of collinear members a member belongs to, and the kind of an axis.
 
+#include "model/structural_settings.h"
+
 class TEV_ENTITY;
 
 // Structural kinds beyond the type codes.
@@ -12,11 +14,12 @@ enum : int {
 };
 
 
-// By the classifier of the entity's kind record: column 4, or 17 when
-// wall-like; beam 5; panel 17, or 4 when column-like; slab 7, raft 16,
-// ribbed 40, waffle 41; any other kind its type code. Code that may not
-// name the codes asks TevActsAsPanel (model/entity_types.h).
-int TevStructuralKind(const TEV_ENTITY& entity);
+// By the classifier of the entity's kind record, with the wall-like ratio of
+// the settings given: column 4, or 17 when wall-like; beam 5; panel 17, or
+// 4 when column-like; slab 7, raft 16, ribbed 40, waffle 41; any other kind
+// its type code. Code that may not name the codes asks TevActsAsPanel
+// (model/entity_types.h).
+int TevStructuralKind(const TevStructSettings& settings, const TEV_ENTITY& entity);
 
 // The first and the last member of a member's chain of collinear members.
 struct TevChainEnds {

@@ -102,7 +102,7 @@ bool ShowDetailSheets(CTevNorvaApp& app, const TevStory& story,
   std::vector<TEV_BLOCK_ENTITY*> raw;
   for (auto& block : blocks) raw.push_back(block.get());
   const bool shown =
-      !TevPlaceBlocksOnSheets(host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, story.Name().c_str()).empty();
+      !TevPlaceBlocksOnSheets(TevSS(), host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, story.Name().c_str()).empty();
   // The sheets own what they took; the rest goes with the list.
   for (auto& block : blocks)
     if (block->drawing && block->drawing->PlaceOfEntity(*block) >= 0) (void)block.release();

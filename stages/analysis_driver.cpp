@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "analysis/beam_link_export.h"
@@ -66,6 +68,7 @@ class StoryLoan {
  public:
   explicit StoryLoan(TevAnalysisContext& context) : context_(context) {}
   ~StoryLoan() {
+    while (!settingsLoans_.empty()) settingsLoans_.pop_back();  // the last first: a drawing may be held twice
     for (auto it = held_.rbegin(); it != held_.rend(); ++it) context_.drawings.Release(*it->story);
   }
   StoryLoan(const StoryLoan&) = delete;
@@ -87,6 +90,8 @@ class StoryLoan {
         return false;
       }
       held_.push_back({story, drawing});
+      // Regenerated for the run, its entities compute with the run's settings.
+      settingsLoans_.push_back(std::make_unique<TevDrawingSettingsLoan>(*drawing, context_.settings));
     }
     return true;
   }
@@ -95,6 +100,7 @@ class StoryLoan {
  private:
   TevAnalysisContext& context_;
   std::vector<TevStoryDrawing> held_;
+  std::vector<std::unique_ptr<TevDrawingSettingsLoan>> settingsLoans_;
 };
 
 void RegenerateAll(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories) {
@@ -341,6 +347,7 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   if (!TevCheckAnalysisInput(context, &story)) return TevStageResult::Refused;
   TevDrawing* drawing = context.drawings.Acquire(story);
   if (!drawing) return TevStageResult::Unreadable;
+  std::optional<TevDrawingSettingsLoan> loan(std::in_place, *drawing, settings);
   context.drawings.Regenerate(story, *drawing);
   TevStoryDrawing s{&story, drawing};
   context.progress.Open(TEV_STR_SLAB_STAGE_TITLE);
@@ -351,6 +358,7 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   }
   context.progress.Close();
   TellResults(context, {s});
+  loan.reset();  // back to the settings it had before it is given back
   context.drawings.Release(story);
   // A slab that could not be analysed was told; the stage is not done.
   return analysed ? TevStageResult::Done : TevStageResult::Refused;
@@ -378,7 +386,7 @@ TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {
 }
 
 bool TevSap90Refused(TevAnalysisContext& context) {
-  if (TevCountPanels(context.project) == 0) return false;
+  if (TevCountPanels(context.settings, context.project) == 0) return false;
   TevNotice notice;
   notice.textId = TEV_STR_SAP90_PANELS;
   notice.kind = TevNoticeKind::kError;

@@ -56,13 +56,13 @@ TEV_COLUMN_ENTITY* FirstColumn(const TEV_NODE& node) {
 }
 
 // Beams (type 5) and the panels that are not column-like, in the node's order.
-std::vector<TEV_BEAM_ENTITY*> BeamLike(const TEV_NODE& node) {
+std::vector<TEV_BEAM_ENTITY*> BeamLike(const TevStructSettings& settings, const TEV_NODE& node) {
   std::vector<TEV_BEAM_ENTITY*> found;
   if (!node.drawing) return found;
   for (int32_t handle : node.HandlesCopy(TEV_NODE_BEAMS)) {
     auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(node.drawing->GetEntityById(handle));
     if (!beam || beam->typeCode != TEV_TYPE_BEAM) continue;
-    if (beam->IsPanel() && TevPanelIsColumnLike(*beam, TevChainAxisLength(*beam))) continue;
+    if (beam->IsPanel() && TevPanelIsColumnLike(settings, *beam, TevChainAxisLength(*beam))) continue;
     if (!beam->IsPanel() && beam->subtype != TEV_BEAM_SUBTYPE_BEAM) continue;
     found.push_back(beam);
   }
@@ -150,7 +150,7 @@ double ChainLength(TEV_ENTITY& beam) {
 // A beam that frames into a wall in its plane or spans less than three
 // times its depth: its inertia is reduced (the principal angle of a
 // wall-like column from the sections).
-bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections) {
+bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections, const TevStructSettings& settings) {
   if (beam.optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) return false;
   const double h = beam.height;
   const double lc = ChainLength(beam);
@@ -161,13 +161,13 @@ bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections)
     if (!node || !node->drawing) continue;
     for (int32_t handle : node->HandlesCopy(TEV_NODE_BEAMS)) {
       auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(node->drawing->GetEntityById(handle));
-      if (!panel || !panel->IsPanel() || TevPanelIsColumnLike(*panel, TevChainAxisLength(*panel))) continue;
+      if (!panel || !panel->IsPanel() || TevPanelIsColumnLike(settings, *panel, TevChainAxisLength(*panel))) continue;
       if (std::fabs(panel->planAngle - beam.planAngle) <= tolerance) return true;
     }
     for (int32_t handle : node->HandlesCopy(TEV_NODE_COLUMNS)) {
       auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(node->drawing->GetEntityById(handle));
       if (!column) continue;
-      if (TevColumnIsWallLike(*column) && sections.columnPrincipalAngle) {
+      if (TevColumnIsWallLike(settings, *column) && sections.columnPrincipalAngle) {
         double angle = sections.columnPrincipalAngle(*column) + 90;
         TevFoldAngle(&angle);
         if (std::fabs(angle - beam.planAngle) <= tolerance) return true;
@@ -258,7 +258,7 @@ void Builder::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int story
   const double angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(column) : column.planAngle;
   if (sections.polygon) sections.polygon(outline, angle, &member->i1, &member->i2, &member->area);
   if (Setting(TevStructSub::kColumn, TevColumnDesign::kFlag48)) member->torsion = 0.141 * member->area * member->area;
-  if (TevColumnIsWallLike(column) && Setting(TevStructSub::kMaterials, TevMaterials::kAnalysis292)) member->i2 = 1e-6;
+  if (TevColumnIsWallLike(frame_.settings, column) && Setting(TevStructSub::kMaterials, TevMaterials::kAnalysis292)) member->i2 = 1e-6;
   top->dx = c.x - x, top->dy = c.y - y;
   member->endI[0] = c.x, member->endI[1] = c.y;
   member->nodeJ = top->id;
@@ -278,7 +278,7 @@ void Builder::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int story
 void Builder::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   for (int i = 0; i < 8; ++i) panel.fixedEnd[i] = 0;
   const double chain = TevChainAxisLength(panel);
-  const bool columnLike = TevPanelIsColumnLike(panel, chain);
+  const bool columnLike = TevPanelIsColumnLike(frame_.settings, panel, chain);
   if (!columnLike) {
     // The point loads of the whole chain on one span fixed at both ends.
     std::vector<const TEV_ENTITY*> pieces;
@@ -439,7 +439,7 @@ int Builder::BuildModel(const std::vector<TevStoryDrawing>& stories) {
       if (!node) continue;
       TEV_COLUMN_ENTITY* column = FirstColumn(*node);
       if (column) AddColumn(*column, node->x, node->y, index);
-      const std::vector<TEV_BEAM_ENTITY*> beams = BeamLike(*node);
+      const std::vector<TEV_BEAM_ENTITY*> beams = BeamLike(frame_.settings, *node);
       if (beams.empty()) continue;
       if (column) {
         AddBeamsAtColumn(beams, *node, *model_.FindOrAddMember(column->handle), *column, index);
@@ -535,7 +535,7 @@ void TevPrepareBeamSections(TevStoryFrame& frame) {
     member->i2 = 0;
     if (sections.beam) sections.beam(*beam, width, member->length, h, &member->i1, &member->area);
     if (torsion) member->torsion = 0.141 * member->area * member->area;
-    if (BeamFramesIntoWall(*beam, sections)) {
+    if (BeamFramesIntoWall(*beam, sections, frame.settings)) {
       const double lc = ChainLength(*beam);
       member->i1 = 0.2 * member->i1 / (1 + 3 * (h / lc) * (h / lc));
     }
@@ -620,7 +620,7 @@ void TevComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories, c
       // The list keeps a downward load with its sign turned.
       TevAddPointLoadFixedEnds(-load.value, a, length, beam->fixedEnd.data() + (load.kind == 0 ? 0 : 4));
     }
-    double w = TevEntityWeight(*beam) / length;
+    double w = TevEntityWeight(settings, *beam) / length;
     if (wallLoads) w += beam->wallLoad * 0.001;
     TevAddUniformLoadFixedEnds(w, length, beam->fixedEnd.data());
   }

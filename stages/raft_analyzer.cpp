@@ -219,7 +219,7 @@ void TEV_RAFT_ANALYZER::SummarizeSoilPressure() {
     const double spread = area > rfa::kTiny ? 1 / area : 0;
     slab->deadLoad = rfa::RoundAway(1000 * (unitWeight * slab->thickness + sumG * spread));
     slab->liveLoad = rfa::RoundAway(1000 * sumQ * spread);
-    slab->FormatParameters();
+    slab->FormatParameters(settings);
   }
   if (storyWindow) storyWindow->NoteContentChanged();
 }

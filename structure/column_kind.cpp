@@ -31,8 +31,8 @@ void TevRegisterColumnEntity() {
   };
   kind.classify = TevColumnStructuralKind;
   // A wall-like column is named as a panel.
-  kind.namePrefixOf = [](const TEV_ENTITY& column) {
-    return TevColumnStructuralKind(column) == TEV_TYPE_PANEL ? "P" : "S";
+  kind.namePrefixOf = [](const TevStructSettings& settings, const TEV_ENTITY& column) {
+    return TevColumnStructuralKind(settings, column) == TEV_TYPE_PANEL ? "P" : "S";
   };
   // An edited column gives its name and itself; the mode's defaults give
   // neither and set the drawing's column counter.

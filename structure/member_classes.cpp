@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/entity_types.h"
-#include "model/program_settings.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -11,8 +10,8 @@
 
 namespace {
 
-double Ratio() {
-  return TevStructSubView(TevSS(), TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kWallLikeRatio);
+double Ratio(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kWallLikeRatio);
 }
 
 // a is below b by more than the tolerance 1e-7 (1 + |b|).
@@ -20,15 +19,15 @@ bool ClearlyBelow(double a, double b) { return a < b - 1e-7 * (1 + std::fabs(b))
 
 }  // namespace
 
-bool TevColumnIsWallLike(const TEV_COLUMN_ENTITY& column) {
+bool TevColumnIsWallLike(const TevStructSettings& settings, const TEV_COLUMN_ENTITY& column) {
   if (column.columnType != TEV_COLUMN_RECTANGULAR) return false;
-  double k = Ratio();
+  double k = Ratio(settings);
   if (!ClearlyBelow(column.xLength, k * column.yLength)) return true;
   return !ClearlyBelow(column.yLength, k * column.xLength);
 }
 
-bool TevPanelIsColumnLike(const TEV_BEAM_ENTITY& panel, double chainLength) {
-  double k = Ratio(), t = panel.thickness;
+bool TevPanelIsColumnLike(const TevStructSettings& settings, const TEV_BEAM_ENTITY& panel, double chainLength) {
+  double k = Ratio(settings), t = panel.thickness;
   return ClearlyBelow(chainLength, k * t) && ClearlyBelow(t, k * chainLength);
 }
 
@@ -37,13 +36,13 @@ double TevMemberTopOffset(const TEV_BEAM_ENTITY& member, double storyHeight) {
   return member.elevation + member.height - storyHeight;
 }
 
-int TevColumnStructuralKind(const TEV_ENTITY& e) {
+int TevColumnStructuralKind(const TevStructSettings& settings, const TEV_ENTITY& e) {
   auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&e);
-  return column && TevColumnIsWallLike(*column) ? TEV_TYPE_PANEL : TEV_TYPE_COLUMN;
+  return column && TevColumnIsWallLike(settings, *column) ? TEV_TYPE_PANEL : TEV_TYPE_COLUMN;
 }
 
-int TevBeamStructuralKind(const TEV_ENTITY& e) {
+int TevBeamStructuralKind(const TevStructSettings& settings, const TEV_ENTITY& e) {
   auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(&e);
   if (!beam || !beam->IsPanel()) return TEV_TYPE_BEAM;
-  return TevPanelIsColumnLike(*beam, TevChainLength(e)) ? TEV_TYPE_COLUMN : TEV_TYPE_PANEL;
+  return TevPanelIsColumnLike(settings, *beam, TevChainLength(e)) ? TEV_TYPE_COLUMN : TEV_TYPE_PANEL;
 }

@@ -11,7 +11,6 @@
 #include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "model/member_chains.h"
-#include "model/program_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
@@ -26,8 +25,8 @@ double RingArea(const std::vector<GeoPoint2>& points) {
   return std::fabs(GeoRingTwiceArea(points.data(), points.size())) * 0.5;
 }
 
-double ConcreteUnitWeight() {
-  return TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
+double ConcreteUnitWeight(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
 }
 
 // The cross-section of a continuous foundation: the stem over its whole
@@ -70,29 +69,29 @@ double TevEntityNetArea(const TEV_ENTITY& entity) {
   return 0;
 }
 
-double TevConcreteMemberWeight(const TEV_ENTITY& entity) {
+double TevConcreteMemberWeight(const TevStructSettings& settings, const TEV_ENTITY& entity) {
   if (dynamic_cast<const TEV_COLUMN_ENTITY*>(&entity) || dynamic_cast<const TEV_BEAM_ENTITY*>(&entity) ||
       dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&entity))
-    return TevEntityNetArea(entity) * ConcreteUnitWeight();
+    return TevEntityNetArea(entity) * ConcreteUnitWeight(settings);
   return 0;
 }
 
-double TevRibWeight(const TEV_SLAB_ENTITY& slab) {
+double TevRibWeight(const TevStructSettings& settings, const TEV_SLAB_ENTITY& slab) {
   int families = slab.constructionType == TEV_SLAB_WAFFLE ? 2 : slab.constructionType == TEV_SLAB_RIBBED ? 1 : 0;
   double weight = 0;
   for (int k = 0; k < families; ++k) {
     TevRibSpacing rib = TevRibSpacingOf(slab, k);
     double length = 0;
     for (const TevRibAxis& axis : TevRibAxes(slab, k)) length += GeoDistance2(axis.segment.p1, axis.segment.p2);
-    weight += rib.width * rib.height * length * ConcreteUnitWeight();
+    weight += rib.width * rib.height * length * ConcreteUnitWeight(settings);
   }
   return weight;
 }
 
-double TevSlabWeight(TEV_SLAB_ENTITY& slab) {
+double TevSlabWeight(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab) {
   slab.ComputeArea();
   if (slab.workType != 1) return 0;
-  double ribs = TevRibWeight(slab);
+  double ribs = TevRibWeight(settings, slab);
   // Rib sizes no number can stand for (a file's) add nothing rather than
   // carry a non-finite weight into the story sums.
   return slab.area * slab.deadLoad * 0.001 + (std::isfinite(ribs) ? ribs : 0.0);
@@ -103,13 +102,13 @@ double TevSlabLiveLoad(TEV_SLAB_ENTITY& slab) {
   return slab.workType == 1 ? slab.area * slab.liveLoad * 0.001 : 0.0;
 }
 
-double TevEntityWeight(TEV_ENTITY& entity) {
+double TevEntityWeight(const TevStructSettings& settings, TEV_ENTITY& entity) {
   // The wall's own volume: its body at its mean height (end offsets
   // included), openings out.
   if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity)) return TevWallVolume(*wall) * wall->weight * 0.001;
-  if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(&entity)) return TevSlabWeight(*slab);
+  if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(&entity)) return TevSlabWeight(settings, *slab);
   if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->g);
-  return TevConcreteMemberWeight(entity);
+  return TevConcreteMemberWeight(settings, entity);
 }
 
 double TevEntityLiveLoadTotal(TEV_ENTITY& entity) {

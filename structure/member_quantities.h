@@ -5,6 +5,8 @@
 // live load change their entity: the slab's stored area is measured again.
 #include <cstddef>
 
+#include "model/structural_settings.h"
+
 struct GeoPoint2;
 class TEV_ENTITY;
 class TEV_WALL_ENTITY;
@@ -44,21 +46,21 @@ double TevEntityPlanArea(const TEV_ENTITY& entity);
 // its doors and windows. m³ for members, m² for walls.
 double TevEntityNetArea(const TEV_ENTITY& entity);
 // Self weight (t): members by the concrete unit weight of the structural
-// settings; walls by their own unit weight (kg/m³) and volume; a slab as
-// TevSlabWeight; a slab load its dead part.
-double TevEntityWeight(TEV_ENTITY& entity);
+// settings given; walls by their own unit weight (kg/m³) and volume; a
+// slab as TevSlabWeight; a slab load its dead part.
+double TevEntityWeight(const TevStructSettings& settings, TEV_ENTITY& entity);
 // A column's, beam's, panel's or continuous foundation's net volume times
 // the concrete unit weight; 0 for any other kind.
-double TevConcreteMemberWeight(const TEV_ENTITY& entity);
+double TevConcreteMemberWeight(const TevStructSettings& settings, const TEV_ENTITY& entity);
 // The slab first measures its area again (ComputeArea), so a stale stored
 // area counts for nothing. An analysed floor slab (WORKTYPE 1) weighs its
 // area times its dead load G, plus the weight of its ribs when it is
 // ribbed or waffle; any other slab weighs nothing.
-double TevSlabWeight(TEV_SLAB_ENTITY& slab);
+double TevSlabWeight(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab);
 // Each rib axis (elements/slab_rib_axes.h) as a bar of the rib's width and
 // its whole height (NERVURH, CASETTEH), at the concrete unit weight; where
 // the two waffle families cross, both count in full. 0 for a plain slab.
-double TevRibWeight(const TEV_SLAB_ENTITY& slab);
+double TevRibWeight(const TevStructSettings& settings, const TEV_SLAB_ENTITY& slab);
 // Live load (t): an analysed floor slab (WORKTYPE 1) its area, measured
 // again, times LIVELOAD; a point slab load its live part, a line load its
 // live part times its length.

@@ -117,7 +117,7 @@ void BM_FoundationDetailSheets(benchmark::State& state) {
       items += lines + texts;
       raw.push_back(owned.release());
     }
-    TevPlaceBlocksOnSheets(host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, "1. KAT");
+    TevPlaceBlocksOnSheets(TevSS(), host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, "1. KAT");
     benchmark::DoNotOptimize(host.sheets.data());
   }
   state.counters["items"] = static_cast<double>(items);

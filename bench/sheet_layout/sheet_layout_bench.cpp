@@ -20,6 +20,7 @@
 #include "annotation/steel_makers.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -86,7 +87,7 @@ void BM_SheetLayout(benchmark::State& state) {
     lines = texts = 0;
     for (int i = 0; i < kBlocks; ++i) blocks.push_back(BuildBlock(scratch, i, &lines, &texts));
     BenchSheets sheets;
-    std::vector<TevDrawing*> made = TevPlaceBlocksOnSheets(sheets, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, "1");
+    std::vector<TevDrawing*> made = TevPlaceBlocksOnSheets(TevSS(), sheets, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, "1");
     benchmark::DoNotOptimize(made.data());
     state.counters["sheets"] = static_cast<double>(made.size());
   }

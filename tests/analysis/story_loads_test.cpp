@@ -135,7 +135,7 @@ TEST_F(StoryLoads, DeadWeightOfOneColumnAndTheWallLoadOfTheBeams) {
   // the column.
   TEV_BEAM_ENTITY* beam = Beam(10, 0, 15, 0);
   beam->wallLoad = 500;
-  EXPECT_NEAR(TevEntityWeight(*beam), 5 * 0.25 * 0.5 * 2.5, 1e-12);
+  EXPECT_NEAR(TevEntityWeight(TevSS(), *beam), 5 * 0.25 * 0.5 * 2.5, 1e-12);
   EXPECT_NEAR(TevStoryDeadWeight(TevSS(), Drawing(), nullptr), 1.05 + 1.5625 + 2.5, 1e-12);
   // From the walls of the story above instead: 5 x 2.8 x 0.2 x 1.3.
   SetWallsOnBeams(false);

@@ -92,7 +92,7 @@ class SheetTest : public CurveTest {
 // The paper and its margins in world units at the scale (mm x s / 1000);
 // a scale of 0 counts as 20, a negative one by its size.
 TEST_F(SheetTest, ThePaperIsMeasuredInWorldUnitsAtItsScale) {
-  const TevSheetLayout d = TevCurrentSheetLayout();
+  const TevSheetLayout d = TevSheetLayoutOf(TevSS());
   EXPECT_NEAR(d.width, 23.78, kNear);
   EXPECT_NEAR(d.height, 16.82, kNear);
   EXPECT_NEAR(d.usable, 23.70, kNear);
@@ -260,7 +260,7 @@ TEST_F(SheetTest, SheetTitlesAreNumberedWithTheirSetName) {
 // No blocks: one sheet with its frame and title, zoomed to the paper.
 TEST_F(SheetTest, AnEmptyListOpensOneFramedSheet) {
   RecordingHost host;
-  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(host, {}, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
+  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(TevSS(), host, {}, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(host.titles, std::vector<std::string>{"1. Pafta"});
   std::vector<std::pair<GeoPoint2, GeoPoint2>> lines;
@@ -289,7 +289,7 @@ TEST_F(SheetTest, AnEmptyListOpensOneFramedSheet) {
 TEST_F(SheetTest, BlocksMoveIntoNumberedSheets) {
   std::vector<TEV_BLOCK_ENTITY*> blocks = {Block(-3, 5, 11, 10), Block(2, 2, 12, 10), Block(0, 0, 5, 7)};
   RecordingHost host;
-  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, "1");
+  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(TevSS(), host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, "1");
   for (auto& block : owned_) (void)block.release();  // the sheets own them now
   ASSERT_EQ(sheets.size(), 2u);
   EXPECT_EQ(host.titles, (std::vector<std::string>{"1-Temel Açılımları-1. Pafta", "1-Temel Açılımları-2. Pafta"}));
@@ -325,7 +325,7 @@ TEST_F(SheetTest, BlocksNoSheetTakesStayTheCallers) {
     }
   } host;
   std::vector<TEV_BLOCK_ENTITY*> blocks = {Block(0, 0, 11, 10), Block(0, 0, 12, 10), Block(0, 0, 5, 7)};
-  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
+  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(TevSS(), host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
   owned_[0].release();
   owned_[1].release();
   ASSERT_EQ(sheets.size(), 1u);
@@ -339,7 +339,7 @@ TEST_F(SheetTest, BlocksNoSheetTakesStayTheCallers) {
     TevDrawing* OpenSheet(const std::string&) override { return nullptr; }
   } none;
   std::vector<TEV_BLOCK_ENTITY*> more = {Block(0, 0, 3, 3)};
-  EXPECT_TRUE(TevPlaceBlocksOnSheets(none, more, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr).empty());
+  EXPECT_TRUE(TevPlaceBlocksOnSheets(TevSS(), none, more, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr).empty());
   EXPECT_EQ(more[0]->drawing, &scratch_);
 }
 
@@ -348,7 +348,7 @@ TEST_F(SheetTest, TheSettingSwitchesToTheSimpleLayout) {
   Sheets().SetByte(TevSheets::kFlag112, 1);
   std::vector<TEV_BLOCK_ENTITY*> blocks = {Block(0, 0, 5, 2, "K10"), Block(0, 0, 5, 2, "K2"), Block(0, 0, 5, 2, "K1")};
   RecordingHost host;
-  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
+  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(TevSS(), host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
   for (auto& block : owned_) (void)block.release();
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_NEAR(blocks[2]->box.x1, 0, kNear) << "K1 first, from x = 0";

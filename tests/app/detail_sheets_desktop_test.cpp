@@ -90,7 +90,7 @@ TEST_F(DetailSheetsDesktop, BarBlocksAreLaidOnFramedNumberedSheetsScreenshot) {
   std::vector<TEV_BLOCK_ENTITY*> blocks;
   for (int number = 1; number <= 5; ++number) blocks.push_back(Detail(scratch, number));
   TevFrameSheetHost host(frame_);
-  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, "Z");
+  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(TevSS(), host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, "Z");
   QApplication::processEvents();
   ASSERT_EQ(sheets.size(), 2u);
   ASSERT_EQ(host.Windows().size(), 2u);

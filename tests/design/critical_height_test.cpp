@@ -71,7 +71,7 @@ TEST_F(WallStack, AColumnStackThroughThreeStories) {
     columns[1]->SetResult(9, lc, -2);
   }
   TevWallHeights h;
-  ASSERT_TRUE(TevWallCriticalHeight(stories_, *columns[1], &h));
+  ASSERT_TRUE(TevWallCriticalHeight(TevSS(), stories_, *columns[1], &h));
   TevExpectRelative(h.hw, 8.4, "Hw");
   TevExpectRelative(h.lw, 2, "lw");
   TevExpectRelative(h.hcr, 2, "Hcr");
@@ -84,16 +84,16 @@ TEST_F(WallStack, AColumnStackThroughThreeStories) {
   TevExpectRelative(h.moments[4], 90 * 4.8 / 8.4, "end j, E1");
   (void)c;
   // The lowest keeps its base moment within Hcr.
-  ASSERT_TRUE(TevWallCriticalHeight(stories_, *columns[2], &h));
+  ASSERT_TRUE(TevWallCriticalHeight(TevSS(), stories_, *columns[2], &h));
   TevExpectRelative(h.moments[1], 101, "ground, end i");
-  EXPECT_TRUE(TevMemberBelowCriticalHeight(stories_, *columns[2]));
-  EXPECT_FALSE(TevMemberBelowCriticalHeight(stories_, *columns[1]));
-  EXPECT_TRUE(TevIsTallWall(stories_, *columns[0]));
+  EXPECT_TRUE(TevMemberBelowCriticalHeight(TevSS(), stories_, *columns[2]));
+  EXPECT_FALSE(TevMemberBelowCriticalHeight(TevSS(), stories_, *columns[1]));
+  EXPECT_TRUE(TevIsTallWall(TevSS(), stories_, *columns[0]));
   TevExpectRelative(TevPanelMinimumRatio(TevSS(), stories_, columns[0], false), 0.5, "tall wall share");
 
   // A 4 m wall is not tall (8.4 < 8): its own moments go out.
   for (TEV_COLUMN_ENTITY* column : columns) column->xLength = 4.5;
-  ASSERT_TRUE(TevWallCriticalHeight(stories_, *columns[1], &h));
+  ASSERT_TRUE(TevWallCriticalHeight(TevSS(), stories_, *columns[1], &h));
   EXPECT_FALSE(h.tall);
   EXPECT_EQ(h.moments[0], -1);
   EXPECT_EQ(h.moments[7], -2);
@@ -108,7 +108,7 @@ TEST_F(WallStack, ABasementShortensTheWall) {
   TEV_COLUMN_ENTITY* columns[3];
   for (int i = 0; i < 3; ++i) columns[i] = Column(0, 0, 1.0, 0.25, i);
   TevWallHeights h;
-  ASSERT_TRUE(TevWallCriticalHeight(stories_, *columns[0], &h));
+  ASSERT_TRUE(TevWallCriticalHeight(TevSS(), stories_, *columns[0], &h));
   TevExpectRelative(h.hw, 5.6, "8.4 less the 2.8 m basement");
   TevExpectRelative(h.hcr, 1, "max(1, 0.93)");
 }
@@ -125,13 +125,13 @@ TEST_F(WallStack, PanelsStackByLineAndLevel) {
   EXPECT_EQ(TevStackMemberAt(*panels[1], stories_[1], stories_[2], false), panels[2]);
   EXPECT_EQ(TevStackMemberAt(*panels[1], stories_[1], stories_[0], true), panels[0]);
   TevWallHeights h;
-  ASSERT_TRUE(TevWallCriticalHeight(stories_, *panels[1], &h));
+  ASSERT_TRUE(TevWallCriticalHeight(TevSS(), stories_, *panels[1], &h));
   TevExpectRelative(h.hw, 8.4, "three panels");
   TevExpectRelative(h.lw, 3, "the chain's length");
   // A lower panel that stops short of the level is no part of the stack.
   panels[2]->height = 2.5;
   EXPECT_EQ(TevStackMemberAt(*panels[1], stories_[1], stories_[2], false), nullptr);
-  ASSERT_TRUE(TevWallCriticalHeight(stories_, *panels[1], &h));
+  ASSERT_TRUE(TevWallCriticalHeight(TevSS(), stories_, *panels[1], &h));
   TevExpectRelative(h.hw, 5.6, "two panels");
 }
 

@@ -91,7 +91,7 @@ TEST_F(StoryHelpers, SumsFromAStoryUpToTheTop) {
     double shear;
   } cases[] = {{1, 0, 30}, {1, 1, 30}, {1, 2, 3}, {1, 3, 3}, {2, 0, 60}, {0, 2, 1}, {-1, 0, 0}};
   for (const Case& c : cases)
-    TevExpectRelative(TevStoryShearFrom(project_, c.index, c.loadCase), c.shear,
+    TevExpectRelative(TevStoryShearFrom(TevSS(), project_, c.index, c.loadCase), c.shear,
                    std::to_string(c.index) + " / E" + std::to_string(c.loadCase + 1));
 
   Story(0).modalX.equivalentStaticForce = 5, Story(2).modalX.equivalentStaticForce = 7;

@@ -48,7 +48,7 @@ std::string Show(const GeoBox& b) {
 void LayOnSheets(SheetDrawings& host, std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, int titleId) {
   std::vector<TEV_BLOCK_ENTITY*> raw;
   for (auto& block : blocks) raw.push_back(block.get());
-  TevPlaceBlocksOnSheets(host, raw, titleId, "1. KAT");
+  TevPlaceBlocksOnSheets(TevSS(), host, raw, titleId, "1. KAT");
   for (auto& block : blocks) {
     const bool taken = block->drawing && block->drawing->PlaceOfEntity(*block) >= 0;
     EXPECT_TRUE(taken) << block->entityId.str();

@@ -63,7 +63,7 @@ TEST_F(MemberOperations, SelfWeightBecomesAHundredAndOneLoadsInPositionOrder) {
   } cases[] = {{0, 0}, {1, 5.05}};
   for (const Case& c : cases) {
     materials.SetByte(TevMaterials::kAnalysisFlag264, c.onBeams);
-    const double total = TevEntityWeight(*beam) + c.wall;
+    const double total = TevEntityWeight(TevSS(), *beam) + c.wall;
     // Two loads already there: one at 0.0247..., right on a piece's
     // centre (k = 0: 2.5/101), one at the far end.
     std::vector<TevBeamLoadRecord> loads = {{2.5 / 101, 7, 1}, {5.0, 3, 0}};

@@ -23,6 +23,7 @@
 #include "stages/analysis_driver.h"
 #include "stages/rib_slab_stage.h"
 #include "tests/design/rib_slab_fixture.h"
+#include "tests/support/program_settings_watch.h"
 
 namespace rib_details_test {
 
@@ -289,7 +290,7 @@ TEST_F(RibDetails, RibNamesFollowTheSlabsKindAndTypicalRib) {
   for (const Case& c : cases) {
     slabs[0]->entityId = c.name;
     slabs[0]->constructionType = c.kind;
-    EXPECT_EQ(TevParseSectionNameShort(*slabs[0], c.index, "2"), c.shown) << c.name << " " << c.index;
+    EXPECT_EQ(TevParseSectionNameShort(TevSS(), *slabs[0], c.index, "2"), c.shown) << c.name << " " << c.index;
   }
 }
 
@@ -544,6 +545,39 @@ TEST_F(RibDetails, TheLineBlocksGoOntoNumberedSheetsTitledByTheStoryAndTheKind) 
   TevKasetDetailDrawings(TevSS(), Drawing(), &Story(1), host);
   ASSERT_EQ(host.titles.size(), 2u);
   EXPECT_EQ(host.titles[1], "1. KAT-Kaset Açılımları-1. Pafta");
+}
+
+TEST_F(RibDetails, TheSheetsAreLaidOutByTheSettingsHandedIn) {
+  // The paper of 1189 x 841 mm at the block's scale: 1:20 gives a sheet of
+  // 23.78 x 16.82 m, 1:50 of 59.45 x 42.05 m. The program's block is not
+  // read, and the story is regenerated with the block handed in.
+  Row({0, 4, 8});
+  TevRunRibSlabStage(TevSS(), Drawing());
+  struct Case {
+    double scale;
+    double width, height;
+  } cases[] = {{20, 23.78, 16.82}, {50, 59.45, 42.05}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    TevStructSettings block = TevSS();
+    TevStructSubView(block, TevStructSub::kSheets).SetDouble(TevSheets::kMargin, c.scale);
+    struct Host : TevSheetHost {
+      TevDrawing* OpenSheet(const std::string&) override {
+        sheets.push_back(std::make_unique<TevDrawing>());
+        return sheets.back().get();
+      }
+      void ZoomSheet(TevDrawing&, const GeoBox&) override {}
+      std::vector<std::unique_ptr<TevDrawing>> sheets;
+    } host;
+    TevExpectProgramSettingsUnread([&] { TevNervurDetailDrawings(block, Drawing(), &Story(1), host); },
+                                   "the rib details");
+    ASSERT_EQ(host.sheets.size(), 1u);
+    double right = 0, top = 0;
+    for (TEV_LINE_ENTITY* line : TevEntitiesOf<TEV_LINE_ENTITY>(host.sheets[0]->Entities()))
+      for (int i = 0; i < 2; ++i) right = std::max(right, line->X[i]), top = std::max(top, line->Y[i]);
+    EXPECT_NEAR(right, c.width, 1e-9);
+    EXPECT_NEAR(top, c.height, 1e-9);
+  }
 }
 
 TEST_F(RibDetails, BlocksNoSheetTakesGoWithTheRun) {

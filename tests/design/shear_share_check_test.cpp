@@ -85,7 +85,7 @@ TEST_F(ShearShare, WallLikeColumnsAlwaysCount) {
   // The wall takes 12 of the 20 bottom moments about axis 1 (row 3).
   for (TEV_COLUMN_ENTITY* c : {strong_, weak_}) c->results.SetResult(3, 0, 4);
   wall->results.SetResult(3, 0, -12);
-  const TevWallMomentShare share = TevStoryWallMomentShare(Drawing(1), 0);
+  const TevWallMomentShare share = TevStoryWallMomentShare(TevSS(), Drawing(1), 0);
   EXPECT_DOUBLE_EQ(share.total[0], 20);
   EXPECT_DOUBLE_EQ(share.wall[0], 12);
   EXPECT_DOUBLE_EQ(share.ratio[0], 0.6);

@@ -109,7 +109,7 @@ TEST_F(WallRebar, EndZoneTiesAlongTheStack) {
     for (int i = 0; i < 3; ++i) Regenerate(i);
     int diameter = -1;
     double spacing = -1;
-    TevWallEndZoneStirrups(stories, *members[c.story], &diameter, &spacing);
+    TevWallEndZoneStirrups(TevSS(), stories, *members[c.story], &diameter, &spacing);
     EXPECT_EQ(diameter, c.diameter) << c.what;
     EXPECT_NEAR(spacing, c.spacing, 1e-9) << c.what;
   }

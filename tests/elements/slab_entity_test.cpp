@@ -167,7 +167,7 @@ TEST_F(SlabTest, ParameterTexts) {
     slab.extraDeadLoad = c.extraDeadLoad;
     slab.deadLoad = c.deadLoad;
     slab.liveLoad = 275;
-    slab.FormatParameters();
+    slab.FormatParameters(TevSS());
     EXPECT_EQ(slab.thicknessText, c.d) << c.thickness;
     EXPECT_EQ(slab.deadLoadText, c.g) << c.thickness;
     EXPECT_EQ(slab.liveLoadText, "Q=275");
@@ -622,7 +622,7 @@ TEST_F(SlabTest, KeywordRecordLeavesZerosOutAndKeepsARaftsDeadLoad) {
   raft->ribCounts = {0, 0, 0, 0};
   raft->ApplyCurrentSettings();
   raft->thickness = 0.8;
-  raft->FormatParameters();
+  raft->FormatParameters(TevSS());
   ASSERT_EQ(raft->deadLoad, 150) << "a raft's G comes with its extra dead load";
   raft->workType = 0;
   raft->refSide = 0;

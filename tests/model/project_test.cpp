@@ -128,11 +128,11 @@ TEST_F(ProjectTest, StructuralBaseIsTheFirstStoryAtOrBelowItsNumber) {
   project.InsertStory(2);
   project.InsertStory(3);  // numbers 1, 0, -1, -2
   SetStructuralBase(-1);
-  EXPECT_EQ(project.FindStoryAtOrBelow(), project.GetStory(2));
+  EXPECT_EQ(project.FindStoryAtOrBelow(TevSS()), project.GetStory(2));
   SetStructuralBase(5);
-  EXPECT_EQ(project.FindStoryAtOrBelow(), project.GetStory(0));
+  EXPECT_EQ(project.FindStoryAtOrBelow(TevSS()), project.GetStory(0));
   SetStructuralBase(-3);
-  EXPECT_EQ(project.FindStoryAtOrBelow(), nullptr);
+  EXPECT_EQ(project.FindStoryAtOrBelow(TevSS()), nullptr);
 }
 
 TEST_F(ProjectTest, CopyHasExactlyTheSourceStories) {

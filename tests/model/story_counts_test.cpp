@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/entity_lookup.h"
+#include "model/program_settings.h"
 #include "model/structural_counts.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -36,20 +37,20 @@ class StoryCountsTest : public ProjectTestBase {
 };
 
 TEST_F(StoryCountsTest, PanelsAndWallLikeMembersOverTheStories) {
-  EXPECT_EQ(TevCountPanels(project_), -1) << "closed stories cannot be counted";
+  EXPECT_EQ(TevCountPanels(TevSS(), project_), -1) << "closed stories cannot be counted";
   ASSERT_TRUE(Upper().LoadDrawing());
   ASSERT_TRUE(Ground().LoadDrawing());
   Panel(Upper(), 4);
   Panel(Upper(), 1);  // seven times its thickness is more than its length: a column
   Panel(Ground(), 4);
 
-  EXPECT_EQ(TevCountPanels(project_), 2);
-  EXPECT_EQ(TevCountWallLikeInStory(Upper()), 1);
-  EXPECT_EQ(TevCountWallLike(project_, true), 2);
+  EXPECT_EQ(TevCountPanels(TevSS(), project_), 2);
+  EXPECT_EQ(TevCountWallLikeInStory(TevSS(), Upper()), 1);
+  EXPECT_EQ(TevCountWallLike(TevSS(), project_, true), 2);
   SetStructuralBase(0);
-  EXPECT_EQ(TevCountWallLike(project_, false), 1) << "only the stories above the limit";
+  EXPECT_EQ(TevCountWallLike(TevSS(), project_, false), 1) << "only the stories above the limit";
   SetStructuralBase(-1);
-  EXPECT_EQ(TevCountWallLike(project_, false), 2);
+  EXPECT_EQ(TevCountWallLike(TevSS(), project_, false), 2);
 }
 
 TEST_F(StoryCountsTest, EntitiesByStoryAndHandle) {

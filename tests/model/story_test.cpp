@@ -148,10 +148,10 @@ TEST_F(StoryTest, PositionAndHeightAboveTheBase) {
   EXPECT_EQ(loose.NumberFromBottom(), 1);
 
   SetStructuralBase(-1);  // the basement is the structural base
-  EXPECT_NEAR(At(0).HeightAboveBase(true), 5.8, 1e-12);
-  EXPECT_NEAR(At(0).HeightAboveBase(false), 8.3, 1e-12);
+  EXPECT_NEAR(At(0).HeightAboveBase(TevSS()), 5.8, 1e-12);
+  EXPECT_NEAR(At(0).HeightAboveLowest(), 8.3, 1e-12);
   SetStructuralBase(-5);  // no story at or below it
-  EXPECT_NEAR(At(0).HeightAboveBase(true), 8.3, 1e-12);
+  EXPECT_NEAR(At(0).HeightAboveBase(TevSS()), 8.3, 1e-12);
 }
 
 TEST_F(StoryTest, EarthquakeForcesFollowTheAnalysisMethod) {
@@ -191,15 +191,15 @@ TEST_F(StoryTest, BasementsTakeTheLoadOfTheirWeight) {
   project_.analysisMethod = 0;
   const double basementLoad = 0.2 * 1.5 * (100 + 0.3 * 50) * 2.0 / 3.0;
 
-  EXPECT_EQ(ground.LateralLoadX(), 7);
-  EXPECT_EQ(ground.LateralLoadY(), 8);
-  EXPECT_NEAR(basement.LateralLoadX(), basementLoad, 1e-12);
-  EXPECT_NEAR(basement.LateralLoadY(), basementLoad, 1e-12);
-  EXPECT_EQ(basement.SeismicLoadX(), 7) << "method 0 takes the story's own force";
+  EXPECT_EQ(ground.LateralLoadX(TevSS()), 7);
+  EXPECT_EQ(ground.LateralLoadY(TevSS()), 8);
+  EXPECT_NEAR(basement.LateralLoadX(TevSS()), basementLoad, 1e-12);
+  EXPECT_NEAR(basement.LateralLoadY(TevSS()), basementLoad, 1e-12);
+  EXPECT_EQ(basement.SeismicLoadX(TevSS()), 7) << "method 0 takes the story's own force";
 
   project_.analysisMethod = 1;
-  EXPECT_EQ(ground.SeismicLoadX(), 17);
-  EXPECT_NEAR(basement.SeismicLoadX(), basementLoad, 1e-12);
+  EXPECT_EQ(ground.SeismicLoadX(TevSS()), 17);
+  EXPECT_NEAR(basement.SeismicLoadX(TevSS()), basementLoad, 1e-12);
 }
 
 TEST_F(StoryTest, WindowTitleShowsTheCeilingInTheFormworkPlan) {

@@ -1,3 +1,4 @@
+#include "model/program_settings.h"
 #include "model/structural_counts.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(MemberNames, DisplayNames) {
   for (const Case& c : cases) {
     TestMember member(&drawing, c.code, c.subtype);
     member.SetEntityId(c.name);
-    EXPECT_EQ(TevMemberDisplayName(member, {"1", c.digits}), c.shown) << c.what;
+    EXPECT_EQ(TevMemberDisplayName(TevSS(), member, {"1", c.digits}), c.shown) << c.what;
   }
 }
 
@@ -189,10 +190,10 @@ TEST(MemberNames, StripNames) {
   TevDrawing drawing;
   TestMember slab(&drawing, TEV_TYPE_SLAB);
   slab.SetEntityId("D7");
-  EXPECT_EQ(TevStripDisplayName(slab, 0, {"2", 3}), "D207");
-  EXPECT_EQ(TevStripDisplayName(slab, 1, {"2", 3}), "D207A");
+  EXPECT_EQ(TevStripDisplayName(TevSS(), slab, 0, {"2", 3}), "D207");
+  EXPECT_EQ(TevStripDisplayName(TevSS(), slab, 1, {"2", 3}), "D207A");
   slab.SetEntityId("Z7");
-  EXPECT_EQ(TevStripDisplayName(slab, 1, {"2", 3}), "Z7");
+  EXPECT_EQ(TevStripDisplayName(TevSS(), slab, 1, {"2", 3}), "Z7");
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(FrameLoads, BeamFixedEndsTakeSelfWeightWallLoadAndPointLoads) {
   TevMergePointLoad(beam->pointLoads, 2, 4, 0, 1);       // live
   TevMergePointLoad(beam->pointLoads, l + 1, 99, 0, 1);  // beyond the span: ignored
   TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
-  const double w = TevEntityWeight(*beam) / l + 0.5;
+  const double w = TevEntityWeight(TevSS(), *beam) / l + 0.5;
   const double p = 10, b = l - 2;
   const double dead[4] = {w * l * l / 12 + p * l / 8, -w * l * l / 12 - p * l / 8, w * l / 2 + p / 2, w * l / 2 + p / 2};
   const double live[4] = {4 * 2 * b * b / (l * l), -4 * 4 * b / (l * l), 4 * b * b * (6 + b) / (l * l * l),
@@ -152,7 +152,7 @@ TEST_F(FrameLoads, BeamFixedEndsTakeSelfWeightWallLoadAndPointLoads) {
     TevExpectRelative(beam->fixedEnd[4 + k], live[k], "live " + std::to_string(k));
   }
   // The self weight is the beam's concrete: 2.5 t/m³ over its section.
-  EXPECT_NEAR(TevEntityWeight(*beam) / l, 2.5 * 0.3 * 0.6, 0.1 * 2.5 * 0.3 * 0.6);
+  EXPECT_NEAR(TevEntityWeight(TevSS(), *beam) / l, 2.5 * 0.3 * 0.6, 0.1 * 2.5 * 0.3 * 0.6);
 }
 
 TEST_F(FrameLoads, StoryLoadColumnsCarryEccentricitiesAndBasementForces) {

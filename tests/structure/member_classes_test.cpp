@@ -1,3 +1,4 @@
+#include "model/program_settings.h"
 #include "structure/member_classes.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,11 @@ TEST_F(MemberClassesTest, ColumnsActingAsWalls) {
   for (const Case& c : {Case{0.2, 1.4, TEV_TYPE_PANEL}, Case{1.5, 0.2, TEV_TYPE_PANEL}, Case{0.2, 1.3, TEV_TYPE_COLUMN},
                         Case{0.5, 0.5, TEV_TYPE_COLUMN}}) {
     TEV_COLUMN_ENTITY* column = Column(10 * c.x, 10 * c.y, c.x, c.y);
-    EXPECT_EQ(TevStructuralKind(*column), c.kind) << c.x << " x " << c.y;
+    EXPECT_EQ(TevStructuralKind(TevSS(), *column), c.kind) << c.x << " x " << c.y;
   }
   TEV_COLUMN_ENTITY* polygon = Column(30, 30, 0.2, 2);
   polygon->columnType = TEV_COLUMN_POLYGON;
-  EXPECT_FALSE(TevColumnIsWallLike(*polygon));
+  EXPECT_FALSE(TevColumnIsWallLike(TevSS(), *polygon));
 }
 
 TEST_F(MemberClassesTest, WallLikeColumnsAreNamedAsPanels) {
@@ -41,7 +42,7 @@ TEST_F(MemberClassesTest, WallLikeColumnsAreNamedAsPanels) {
                         Case{0.5, 0.5, "P3", "P3"}}) {
     TEV_COLUMN_ENTITY* column = Column(10 * c.x, 10 * c.y, c.x, c.y);
     column->SetEntityId(c.name);
-    EXPECT_EQ(TevMemberDisplayName(*column, {"1", 3}), c.shown) << c.x << " x " << c.y << " named " << c.name;
+    EXPECT_EQ(TevMemberDisplayName(TevSS(), *column, {"1", 3}), c.shown) << c.x << " x " << c.y << " named " << c.name;
   }
 }
 
@@ -61,15 +62,15 @@ TEST_F(MemberClassesTest, WallLikeColumnsAreLabelledAsColumns) {
 
 TEST_F(MemberClassesTest, PanelsActingAsColumnsByTheirChain) {
   TEV_BEAM_ENTITY* panel = Member(0, 0, 1, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
-  EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_COLUMN) << "1 long and 0.3 thick, alone";
-  EXPECT_EQ(TevStructuralKind(*Member(0, 5, 4, 5)), TEV_TYPE_BEAM);
+  EXPECT_EQ(TevStructuralKind(TevSS(), *panel), TEV_TYPE_COLUMN) << "1 long and 0.3 thick, alone";
+  EXPECT_EQ(TevStructuralKind(TevSS(), *Member(0, 5, 4, 5)), TEV_TYPE_BEAM);
   TEV_BEAM_ENTITY* next = Member(1, 0, 3, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
 
   TevChainEnds ends = TevMemberChainEnds(*panel);
   EXPECT_EQ(ends.first, panel);
   EXPECT_EQ(ends.last, next) << "the two panels meet in line at (1, 0)";
   EXPECT_EQ(TevChainLength(*panel), 3);
-  EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_PANEL) << "a chain 3 long is ten times the thickness";
+  EXPECT_EQ(TevStructuralKind(TevSS(), *panel), TEV_TYPE_PANEL) << "a chain 3 long is ten times the thickness";
 
   panel->elevation = 0.5;
   panel->height = 3;

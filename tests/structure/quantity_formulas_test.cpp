@@ -102,14 +102,14 @@ TEST_F(QuantityVolumes, AWallWeighsItsVolumeWithItsEndOffsets) {
     wall->rightElev1 = c.right1;
     wall->leftElev2 = c.left2;
     wall->rightElev2 = c.right2;
-    EXPECT_NEAR(TevEntityWeight(*wall), c.tonnes, 1e-9) << c.what;
+    EXPECT_NEAR(TevEntityWeight(TevSS(), *wall), c.tonnes, 1e-9) << c.what;
   }
   // A door 0.9 wide and 2.1 high takes 0.378 m³ out: 0.4914 t.
   TEV_WALL_ENTITY* wall = Wall(0, y, 5, y);
   wall->height = 2.8;
   wall->weight = 1300;
   Door(wall, 2, 2.9, 2.1);
-  EXPECT_NEAR(TevEntityWeight(*wall), 3.64 - 0.4914, 1e-9);
+  EXPECT_NEAR(TevEntityWeight(TevSS(), *wall), 3.64 - 0.4914, 1e-9);
 }
 
 TEST_F(QuantityVolumes, ColumnsBeamsPanelsAndTieBeams) {
@@ -171,7 +171,7 @@ TEST_F(QuantityVolumes, SingleFootingBoxAndFrustum) {
   double box[4] = {-0.2, -0.2, 0.2, 0.2};
   std::copy(box, box + 4, footing->columnBox);
   EXPECT_NEAR(TevEntityVolume(*footing), 1.696, 1e-12);
-  EXPECT_EQ(TevEntityWeight(*footing), 0);
+  EXPECT_EQ(TevEntityWeight(TevSS(), *footing), 0);
   // A column as large as the footing: the sloped part stands straight,
   // 4 x 0.3 more, where the frustum's apex would be at infinity.
   double whole[4] = {-1, -1, 1, 1};
@@ -243,7 +243,7 @@ TEST_F(SlabWeights, AnAnalysedSlabWeighsItsAreaTimesGPlusItsRibs) {
   };
   for (const Case& c : cases) {
     TEV_SLAB_ENTITY* slab = Slab(c.outline, c.construction, c.workType);
-    EXPECT_NEAR(TevEntityWeight(*slab), c.tonnes, 1e-9) << c.what;
+    EXPECT_NEAR(TevEntityWeight(TevSS(), *slab), c.tonnes, 1e-9) << c.what;
   }
 }
 
@@ -252,14 +252,14 @@ TEST_F(SlabWeights, AnAnalysedSlabWeighsItsAreaTimesGPlusItsRibs) {
 TEST_F(SlabWeights, AStaleStoredAreaIsMeasuredAgain) {
   TEV_SLAB_ENTITY* slab = Slab(Rectangle(), TEV_SLAB_PLAIN);
   slab->area = 12;
-  EXPECT_NEAR(TevEntityWeight(*slab), 0.3 * 20, 1e-9);
+  EXPECT_NEAR(TevEntityWeight(TevSS(), *slab), 0.3 * 20, 1e-9);
   EXPECT_NEAR(slab->area, 20, 1e-9);
   slab->area = 12;
   EXPECT_NEAR(TevEntityLiveLoadTotal(*slab), 0.2 * 20, 1e-9);
   EXPECT_NEAR(slab->area, 20, 1e-9);
   // An architectural slab carries nothing, whatever its area.
   slab->workType = 0;
-  EXPECT_EQ(TevEntityWeight(*slab), 0);
+  EXPECT_EQ(TevEntityWeight(TevSS(), *slab), 0);
   EXPECT_EQ(TevEntityLiveLoadTotal(*slab), 0);
 }
 
