@@ -94,15 +94,16 @@ void RibDetails(CTevNorvaApp& app, TevAnalysisContext& context, int command) {
 }
 
 // The beam blocks of one story laid on numbered sheets, each a new general
-// drawing titled with the story's name; false when no sheet opened.
-bool ShowDetailSheets(CTevNorvaApp& app, const TevStory& story,
+// drawing titled with the story's name and laid out by the run's settings;
+// false when no sheet opened.
+bool ShowDetailSheets(CTevNorvaApp& app, const TevStructSettings& settings, const TevStory& story,
                       std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks) {
   if (blocks.empty()) return false;
   TevFrameSheetHost host(app.MainFrame());
   std::vector<TEV_BLOCK_ENTITY*> raw;
   for (auto& block : blocks) raw.push_back(block.get());
   const bool shown =
-      !TevPlaceBlocksOnSheets(TevSS(), host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, story.Name().c_str()).empty();
+      !TevPlaceBlocksOnSheets(settings, host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, story.Name().c_str()).empty();
   // The sheets own what they took; the rest goes with the list.
   for (auto& block : blocks)
     if (block->drawing && block->drawing->PlaceOfEntity(*block) >= 0) (void)block.release();
@@ -121,7 +122,7 @@ void RunFoundationDetails(CTevNorvaApp& app, TevAnalysisContext& context, bool a
   bool shown = false;
   for (TevStory* story : stories) {
     TevDrawing work;
-    shown |= ShowDetailSheets(app, *story, TevRunFoundationDetails(context, *story, work));
+    shown |= ShowDetailSheets(app, context.settings, *story, TevRunFoundationDetails(context, *story, work));
   }
   if (!shown) TevMessageBoxId(TEV_STR_FOUNDATION_DETAILS_EMPTY, TEV_MB_OK | TEV_MB_ICONINFORMATION);
 }
