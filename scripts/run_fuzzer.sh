@@ -66,37 +66,36 @@ log=$out/$name.log
 replayed='^#[0-9]+[[:space:]]INITED '
 share=$(seconds "${name%_fuzz}")
 # libFuzzer counts its time limit from its start, the seeds' replay
-# included, so the limit here is only a backstop. The target is watched
-# instead: once it says it has run every seed (INITED) it fuzzes for its
-# share and is then stopped (TERM, which it answers by printing its
-# statistics and leaving with 72). Undefined behaviour stops it as a
-# crash would; an input that runs half a minute is a hang, reported as a
-# crash is.
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$fuzzer" -max_total_time=$((share + 600)) -timeout=30 -print_final_stats=1 -artifact_prefix="$out/$name-" \
-  "$corpus" > "$log" 2>&1 &
-pid=$!
+# included. So the seeds are replayed once alone first (-runs=0, which
+# runs them and leaves) to learn how long that takes, and the fuzzing run
+# is given that time on top of its share. Both runs end by themselves, so
+# LeakSanitizer still checks each one as it leaves. The fuzzing run is
+# watched for the line it prints once every seed has run (INITED), so the
+# figures printed are what it spent on each. Undefined behaviour stops it
+# as a crash would; an input that runs half a minute is a hang, reported
+# as a crash is.
+run() {  # run <options...>: the target on the corpus, its log in $log
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$fuzzer" "$@" -timeout=30 -print_final_stats=1 -artifact_prefix="$out/$name-" "$corpus" > "$log" 2>&1
+}
 start=$(now)
-inited="" stopped=""
-while kill -0 "$pid" 2>/dev/null; do
-  if grep -qE "$replayed" "$log"; then
-    inited=$(now)
-    break
-  fi
-  sleep 0.1
-done
-if [ -n "$inited" ]; then
-  # Its share, or less when it stops by itself (a crash).
-  deadline=$(awk -v t="$inited" -v s="$share" 'BEGIN { printf "%.3f", t + s }')
-  while kill -0 "$pid" 2>/dev/null && awk -v d="$deadline" -v t="$(now)" 'BEGIN { exit !(t < d) }'; do
-    sleep 0.5
-  done
-  stopped=$(now)
-  kill -TERM "$pid" 2>/dev/null
-fi
-wait "$pid"
+run -runs=0
 code=$?
-if [ -n "$inited" ] && { [ "$code" -eq 0 ] || { [ "$code" -eq 72 ] && grep -q 'run interrupted' "$log"; }; }; then
+replay=$(awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%d", b - a + 1 }')
+inited="" stopped=""
+if [ "$code" -eq 0 ]; then
+  run -max_total_time=$((replay + share)) &
+  pid=$!
+  start=$(now)
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ -z "$inited" ] && grep -qE "$replayed" "$log"; then inited=$(now); fi
+    sleep 0.1
+  done
+  wait "$pid"
+  code=$?
+  stopped=$(now)
+fi
+if [ "$code" -eq 0 ] && [ -n "$inited" ]; then
   seeds=$(grep -m1 -E "$replayed" "$log" | sed 's/^#\([0-9]*\).*/\1/')
   executed=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
   echo "fuzz $name: passed (seeds replayed in $(since "$start" "$inited") s," \
