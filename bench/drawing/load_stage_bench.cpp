@@ -2,9 +2,12 @@
 // columns with a 0.12 m slab in every bay (so equal beams share their slab
 // loads) and a wall standing on every beam's line in the story above,
 // beside the floor of the same wall-over-beam overlaps computed alone over
-// the pairs whose boxes meet (found before the clock starts). The walls a
-// beam meets come from a box grid, so ten times the beams should cost about
-// ten times the time, and the stage stays near its floor.
+// the pairs whose boxes meet (found before the clock starts): that floor is
+// the walls' share of the stage only, the slabs' plate analyses and the
+// load sharing come on top. The walls a beam meets come from a box grid,
+// each slab reads the story's loads gathered once, and a beam is compared
+// only with the beams of its length: ten times the beams should cost at
+// most twelve times the time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
