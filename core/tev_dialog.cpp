@@ -88,26 +88,39 @@ void CTevDialog::SetItemDoubleFormat(int id, double value, const char* pattern) 
 }
 
 bool CTevDialog::GetItemDouble(int id, double* value, bool refuseZero) {
-  return ReadDouble(id, value, refuseZero, refuseZero);
+  return ReadDouble(id, value, refuseZero, refuseZero, TevNumberRange{});
 }
 
-bool CTevDialog::GetItemDoubleGiven(int id, double* value) { return ReadDouble(id, value, false, true); }
+bool CTevDialog::GetItemDouble(int id, double* value, bool refuseZero, const TevNumberRange& range) {
+  return ReadDouble(id, value, refuseZero, refuseZero, range);
+}
 
-bool CTevDialog::ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty) {
+bool CTevDialog::GetItemDoubleGiven(int id, double* value) {
+  return ReadDouble(id, value, false, true, TevNumberRange{});
+}
+
+bool CTevDialog::GetItemDoubleGiven(int id, double* value, const TevNumberRange& range) {
+  return ReadDouble(id, value, false, true, range);
+}
+
+bool CTevDialog::ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty,
+                            const TevNumberRange& range) {
   if (!window_ || refused_) return false;
   TevTypedNumber read = TevReadTypedNumber(TevUtf8Truncate(window_->ItemText(id), 127));
   if (read.IsEmpty() ? refuseEmpty : !read.IsNumber()) return Refuse(id);
   if (refuseZero && std::fabs(read.value) <= 1e-7) return true;
-  if (!TevNumberRange{}.Holds(read.value)) return RefuseRange(id, TevNumberRange{});
+  if (!range.Holds(read.value)) return RefuseRange(id, range);
   *value = read.value;
   return true;
 }
 
-bool CTevDialog::GetItemInt(int id, int32_t* value) {
+bool CTevDialog::GetItemInt(int id, int32_t* value) { return GetItemInt(id, value, TevNumberRange{}); }
+
+bool CTevDialog::GetItemInt(int id, int32_t* value, const TevNumberRange& range) {
   if (!window_ || refused_) return false;
   TevTypedNumber read = TevReadTypedWholeNumber(TevUtf8Truncate(window_->ItemText(id), 127));
   if (!read.IsNumber() && !read.IsEmpty()) return Refuse(id);
-  if (!TevNumberRange{}.Holds(read.value)) return RefuseRange(id, TevNumberRange{});
+  if (!range.Holds(read.value)) return RefuseRange(id, range);
   *value = static_cast<int32_t>(read.value);
   return true;
 }

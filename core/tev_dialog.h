@@ -66,6 +66,13 @@ class CTevDialog : public TevDialogHandler {
   // A whole number read the same way: an empty box reads as 0, a fraction
   // and a number beyond the drawing's range are refused.
   bool GetItemInt(int id, int32_t* value);
+  // The same reads for a box whose own values are narrower than the
+  // drawing's range (a size above zero, a count from one): a number outside
+  // range is refused with the message that says what the box takes. A zero
+  // kept quietly by refuseZero stays quiet.
+  bool GetItemDouble(int id, double* value, bool refuseZero, const TevNumberRange& range);
+  bool GetItemDoubleGiven(int id, double* value, const TevNumberRange& range);
+  bool GetItemInt(int id, int32_t* value, const TevNumberRange& range);
   // Whether a read of the current OK was refused.
   bool Refused() const { return refused_; }
   // A button other than OK that reads the boxes begins its own reading.
@@ -92,7 +99,7 @@ class CTevDialog : public TevDialogHandler {
 
  private:
   void Scroll(TevDialogWindow& window, int code, int pos, int id);
-  bool ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty);
+  bool ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty, const TevNumberRange& range);
   // RefuseItem (RefuseItemRange) for a read of an OK: the later reads of
   // it refuse quietly.
   bool Refuse(int id);

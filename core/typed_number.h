@@ -30,6 +30,15 @@ struct TevNumberRange {
   }
 };
 
+// A size a box takes (a thickness, width, height, spacing): more than
+// zero, at most limit.
+constexpr TevNumberRange TevSizeRange(double limit = TEV_DRAWING_RANGE) { return {0, limit, true}; }
+
+// A count a box takes: from minimum up to maximum.
+constexpr TevNumberRange TevCountRange(double minimum = 1, double maximum = TEV_DRAWING_RANGE) {
+  return {minimum, maximum, false};
+}
+
 enum class TevTypedNumberKind { kNumber, kEmpty, kNotANumber };
 
 struct TevTypedNumber {

@@ -194,6 +194,51 @@ TEST_F(DialogTest, NumbersBeyondTheDrawingsRangeAreRefusedWithAMessage) {
   EXPECT_EQ(dialog.width, 2);
 }
 
+// A box with its own range: a size takes more than zero, a count from
+// one; a number outside is refused with the message of that range and the
+// value kept, while a zero the box keeps quietly stays quiet.
+TEST_F(DialogTest, ABoxWithItsOwnRangeRefusesWhatLiesOutsideIt) {
+  constexpr const char* kSize = "Geçerli bir sayı girin: değer sıfırdan büyük ve en çok 1000 olmalı.";
+  constexpr const char* kCountText = "Geçerli bir sayı girin: değer 1 ile 99 arasında olmalı.";
+  enum Read { kSizeKeepingZero, kSizeGiven, kCount };
+  struct Case {
+    Read read;
+    const char* text;
+    double value;         // after the read, from 7
+    const char* message;  // null when taken or kept quietly
+  } cases[] = {
+      {kSizeKeepingZero, "0,25", 0.25, nullptr}, {kSizeKeepingZero, "0", 7, nullptr},
+      {kSizeKeepingZero, "-3", 7, kSize},        {kSizeKeepingZero, "1000", 1000, nullptr},
+      {kSizeKeepingZero, "1000,5", 7, kSize},    {kSizeKeepingZero, "1e12", 7, kSize},
+      {kSizeGiven, "0", 7, kSize},               {kSizeGiven, "-0,001", 7, kSize},
+      {kSizeGiven, "2", 2, nullptr},             {kCount, "0", 7, kCountText},
+      {kCount, "-2", 7, kCountText},                 {kCount, "1", 1, nullptr},
+      {kCount, "99", 99, nullptr},               {kCount, "100", 7, kCountText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SampleDialog dialog;
+    size_t before = ui_.Boxes().size();
+    ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
+      w.SetItemText(100, c.text);
+      if (c.message) ui_.ExpectBox(TEV_IDOK);
+      double value = 7;
+      int32_t count = 7;
+      bool taken = c.read == kCount ? dialog.GetItemInt(100, &count, TevCountRange(1, 99))
+                   : c.read == kSizeGiven ? dialog.GetItemDoubleGiven(100, &value, TevSizeRange(1000))
+                                          : dialog.GetItemDouble(100, &value, true, TevSizeRange(1000));
+      EXPECT_EQ(taken, c.message == nullptr);
+      EXPECT_EQ(c.read == kCount ? count : value, c.value);
+      w.ClickItem(TEV_IDCANCEL);
+    });
+    EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+    ASSERT_EQ(ui_.Boxes().size(), before + (c.message ? 1 : 0));
+    if (c.message) {
+      EXPECT_EQ(ui_.Boxes().back().text, c.message);
+    }
+  }
+}
+
 TEST_F(DialogTest, OkWithABoxThatIsNoNumberSaysSoOnceAndStaysOpen) {
   SampleDialog dialog;
   ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
