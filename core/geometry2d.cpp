@@ -112,7 +112,10 @@ int GeoLineThroughPoints(const GeoPoint2& p1, const GeoPoint2& p2, GeoLine2* out
   double dx = p2.x - p1.x;
   double dy = p2.y - p1.y;
   if (GeoIsZero(dx) && GeoIsZero(dy)) return GEO_ERR_SAME_POINTS;
-  *out = {-dy, dx, p1.x * p2.y - p2.x * p1.y};
+  // c from p1 and the differences rather than from the products of both
+  // ends' coordinates: far from the origin those products cancel and take
+  // the line's digits with them.
+  *out = {-dy, dx, p1.x * dy - p1.y * dx};
   return GEO_OK;
 }
 

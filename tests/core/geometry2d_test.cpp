@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "core/geo_intersect.h"
 #include "tests/core/geo_expect.h"
 
 namespace {
@@ -159,6 +161,32 @@ TEST(GeoLinesTest, LineThroughPoints) {
   GeoLine2 untouched{9, 9, 9};
   EXPECT_EQ(GeoLineThroughPoints({1, 2}, {1 + 5e-8, 2 - 5e-8}, &untouched), GEO_ERR_SAME_POINTS);
   EXPECT_EQ(untouched.a, 9);
+}
+
+// Far from the origin (a national grid) a line keeps the digits of its
+// points: two lines of a figure 5 m across cross where the figure says, to
+// 1e-9 m and two steps of the doubles there (a point at 1e7 m is stored to
+// 1.9e-9 m), wherever the figure lies within 1e7 m. (With c taken
+// from products of both points' coordinates it was off by 1e-6 m at
+// 1e5 m.)
+TEST(GeoLinesTest, LinesFarFromTheOriginCrossWhereTheirFigureSays) {
+  const GeoPoint2 places[] = {{0, 0}, {100000.3, 100000.7}, {500000.1, 4500000.1}, {-9999989.9, 9999989.3}};
+  for (const GeoPoint2& o : places) {
+    SCOPED_TRACE(std::to_string(o.x) + ", " + std::to_string(o.y));
+    // The faces of a 0.5 column at (1, 2) of the figure against a beam's
+    // slanted edge from (0, 0.25) to (5, 4.25): they cross at
+    // x = 1.25, y = 0.25 + 0.8 * 1.25 = 1.25.
+    GeoLine2 face, edge;
+    ASSERT_EQ(GeoLineThroughPoints({o.x + 1.25, o.y + 1.75}, {o.x + 1.25, o.y + 2.25}, &face), GEO_OK);
+    ASSERT_EQ(GeoLineThroughPoints({o.x, o.y + 0.25}, {o.x + 5, o.y + 4.25}, &edge), GEO_OK);
+    GeoPoint2 p;
+    ASSERT_EQ(GeoIntersectLineRecords(face, edge, &p), 1);
+    auto within = [](double v) { return 1e-9 + 2 * (std::nextafter(std::fabs(v), 1e300) - std::fabs(v)); };
+    EXPECT_NEAR(p.x - o.x, 1.25, within(o.x));
+    EXPECT_NEAR(p.y - o.y, 1.25, within(o.y));
+    // Each line passes through its own points.
+    EXPECT_NEAR(GeoLineValue({o.x + 5, o.y + 4.25}, edge) / std::hypot(edge.a, edge.b), 0, 1e-9);
+  }
 }
 
 struct LineNormalizeCase {

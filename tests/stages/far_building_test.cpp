@@ -56,8 +56,10 @@ class FarBuilding : public ::testing::Test {
   }
   ~FarBuilding() override { TevSS() = saved_; }
 
-  // The two stories with the building's lower left column at (x0, y0).
-  void Build(TevProject& project, double x0, double y0) {
+  // The two stories with the building's lower left column at (x0, y0):
+  // columns of side `column` on bays of `bay`, a floor slab in each bay
+  // when slabs.
+  void Build(TevProject& project, double x0, double y0, double column = 0.5, double bay = 4, bool slabs = false) {
     project.SetFormworkMode();
     project.analysisMethod = TEV_ANALYSIS_MODAL;
     project.InsertStory(0)->SetName("1. KAT");
@@ -68,26 +70,34 @@ class FarBuilding : public ::testing::Test {
       ASSERT_TRUE(story.LoadDrawing());
       TevDrawing& d = *story.Drawing();
       for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) TevPlaceColumn(d, x0 + 4 * i, y0 + 4 * j, 0.5, 0.5);
+        for (int j = 0; j < 3; ++j) TevPlaceColumn(d, x0 + bay * i, y0 + bay * j, column, column);
       // beams[i][j]: along x from column (i, j); along y likewise.
       TEV_BEAM_ENTITY* alongX[2][3];
       TEV_BEAM_ENTITY* alongY[3][2];
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
-          alongX[i][j] = TevPlaceBeam(d, x0 + 4 * i, y0 + 4 * j, x0 + 4 * (i + 1), y0 + 4 * j);
+          alongX[i][j] = TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * (i + 1), y0 + bay * j);
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j) alongX[i][j]->wallLoad = 1500;
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j)
-          alongY[i][j] = TevPlaceBeam(d, x0 + 4 * i, y0 + 4 * j, x0 + 4 * i, y0 + 4 * (j + 1));
-      (void)alongY;
+          alongY[i][j] = TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1));
+      TevRegenerateStory(d);
+      if (!slabs) continue;
+      // Each slab's outline runs along the beams' inner faces (beams of
+      // 0.25 as placed), a child of its four beams.
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          TevPlaceRectSlab(d, x0 + bay * i + 0.125, y0 + bay * j + 0.125, x0 + bay * (i + 1) - 0.125,
+                           y0 + bay * (j + 1) - 0.125,
+                           {alongX[i][j], alongX[i][j + 1], alongY[i][j], alongY[i + 1][j]});
       TevRegenerateStory(d);
     }
   }
 
-  Stored Run(double x0, double y0) {
+  Stored Run(double x0, double y0, double column = 0.5, double bay = 4, bool slabs = false) {
     TevProject project("Ev");
-    Build(project, x0, y0);
+    Build(project, x0, y0, column, bay, slabs);
     TevFixedAnswers policy;
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
@@ -153,6 +163,36 @@ TEST_F(FarBuilding, GivesWhatItGivesAtTheOrigin) {
     ExpectSame(far.storyForces, origin.storyForces, "story forces");
     ExpectSame(far.endForces, origin.endForces, "end forces");
     ExpectSame(far.corners, origin.corners, "corner displacements");
+  }
+}
+
+// Moved anywhere within the range the check takes, by amounts that are
+// no sums of powers of two, with slabs whose loads the beams share, the
+// drawing's own crossings keep their digits too. The columns are of 0.4
+// on bays of 5 where a 0.4 is stored to 1e-10 of itself; farther out a
+// corner 0.2 from a whole metre is stored only to 5e-10 m, which alone
+// moves a 0.4 column's second moment by 1e-8, so there the columns are of
+// 0.5, whose corners are stored exactly, and the figure moved is the same
+// figure.
+TEST_F(FarBuilding, GivesWhatItGivesAtTheOriginMovedByAnyAmount) {
+  const struct {
+    double x, y, column;
+  } places[] = {{100000, 100000, 0.4},         {100000.3, 100000.7, 0.4},   {-123456.789, 987654.321, 0.4},
+                {500000, 4500000, 0.5},        {500000.1, 4500000.1, 0.5},  {3e6 + 0.37, -3e6 - 0.11, 0.5},
+                {-9999989.9, 9999989.3, 0.5}};
+  for (double column : {0.4, 0.5}) {
+    const Stored origin = Run(0, 0, column, 5, true);
+    ASSERT_GE(origin.periods.size(), 4u);
+    for (const auto& place : places) {
+      if (place.column != column) continue;
+      SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+      const Stored far = Run(place.x, place.y, column, 5, true);
+      ExpectSame(far.weights, origin.weights, "story weights");
+      ExpectSame(far.periods, origin.periods, "periods");
+      ExpectSame(far.storyForces, origin.storyForces, "story forces");
+      ExpectSame(far.endForces, origin.endForces, "end forces");
+      ExpectSame(far.corners, origin.corners, "corner displacements");
+    }
   }
 }
 
