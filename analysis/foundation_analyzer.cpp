@@ -8,7 +8,6 @@
 #include "analysis/analysis_context.h"
 #include "analysis/column_foot_forces.h"
 #include "core/messages.h"
-#include "core/point_projection.h"
 #include "core/polygon_offset.h"
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -42,10 +41,15 @@ GeoPoint2 Centroid(const std::vector<GeoPoint2>& points) {
   return c;
 }
 
-// The foot of p on the line through the segment.
+// The foot of p on the line through the segment, from the differences
+// alone: whether it lies ahead of the first end or behind it must not hang
+// on a tolerance that grows with the distance from the plan's origin.
 GeoPoint2 Project(const GeoSegment2& line, GeoPoint2 p) {
-  TevPointToSegmentEx(line, &p);
-  return p;
+  const double dx = line.p2.x - line.p1.x, dy = line.p2.y - line.p1.y;
+  const double squared = dx * dx + dy * dy;
+  if (squared <= 0) return line.p1;
+  const double t = ((p.x - line.p1.x) * dx + (p.y - line.p1.y) * dy) / squared;
+  return {line.p1.x + t * dx, line.p1.y + t * dy};
 }
 
 TEV_COLUMN_ENTITY* FirstColumnAt(const TevDrawing& drawing, int32_t nodeId) {

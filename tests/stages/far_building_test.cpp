@@ -34,6 +34,8 @@
 #include "stages/analysis_driver.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/foundation_entity.h"
+#include "structure/member_results.h"
 #include "tests/structure/placed_members.h"
 #include "view/story_windows.h"
 
@@ -41,7 +43,7 @@ namespace far_building_test {
 
 // What a run stores, each quantity in a list of its own.
 struct Stored {
-  std::vector<double> weights, periods, storyForces, endForces, corners;
+  std::vector<double> weights, periods, storyForces, endForces, corners, foundationForces;
 };
 
 class FarBuilding : public ::testing::Test {
@@ -57,8 +59,9 @@ class FarBuilding : public ::testing::Test {
   ~FarBuilding() override { TevSS() = saved_; }
 
   // The two stories with the building's lower left column at (x0, y0):
-  // columns of side `column` on bays of `bay`, a floor slab in each bay
-  // when slabs.
+  // columns of side `column` on bays of `bay`; with slabs a floor slab in
+  // each bay and continuous foundations under the beams of the lowest
+  // story.
   void Build(TevProject& project, double x0, double y0, double column = 0.5, double bay = 4, bool slabs = false) {
     project.SetFormworkMode();
     project.analysisMethod = TEV_ANALYSIS_MODAL;
@@ -82,6 +85,13 @@ class FarBuilding : public ::testing::Test {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j)
           alongY[i][j] = TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1));
+      if (slabs && s == 1) {
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) {
+            if (i < 2) TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * (i + 1), y0 + bay * j, 0.8);
+            if (j < 2) TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1), 0.8);
+          }
+      }
       TevRegenerateStory(d);
       if (!slabs) continue;
       // Each slab's outline runs along the beams' inner faces (beams of
@@ -124,9 +134,14 @@ class FarBuilding : public ::testing::Test {
         const TevMemberResultTable* table = nullptr;
         if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e)) table = &column->results;
         if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(e)) table = &beam->results;
-        if (!table) continue;
-        for (int row = 0; row < 12; ++row)
-          for (int c = 0; c < 14; ++c) stored.endForces.push_back(table->GetResult(row, c));
+        if (table) {
+          for (int row = 0; row < 12; ++row)
+            for (int c = 0; c < 14; ++c) stored.endForces.push_back(table->GetResult(row, c));
+        }
+        if (auto* foundation = dynamic_cast<TEV_FOUNDATION_ENTITY*>(e))
+          for (int row = 0; row < TEV_FOUNDATION_RESULT_ROWS; ++row)
+            for (int c = 0; c < TEV_RESULT_COLUMNS; ++c)
+              stored.foundationForces.push_back(foundation->results.GetResult(row, c));
       }
     }
     return stored;
@@ -136,15 +151,21 @@ class FarBuilding : public ::testing::Test {
   TevStoryWindows windows_;  // the story files' format; no window is shown
 };
 
-// Each value within 1e-9 of the largest of its list.
-void ExpectSame(const std::vector<double>& far, const std::vector<double>& near, const char* what) {
+// Each value within 1e-9 of the largest of its list. The member tables
+// store floats: there a value may also fall one float step apart, as two
+// doubles a hair apart round to neighbouring floats.
+void ExpectSame(const std::vector<double>& far, const std::vector<double>& near, const char* what,
+                bool storedAsFloat = false) {
   ASSERT_EQ(far.size(), near.size()) << what;
   ASSERT_FALSE(near.empty()) << what;
   double largest = 0;
   for (double v : near) largest = std::max(largest, std::fabs(v));
   ASSERT_GT(largest, 0) << what;
-  for (size_t i = 0; i < near.size(); ++i)
-    EXPECT_NEAR(far[i], near[i], 1e-9 * largest) << what << " " << i;
+  for (size_t i = 0; i < near.size(); ++i) {
+    const float f = static_cast<float>(std::fabs(near[i]));
+    const double floatStep = storedAsFloat ? std::nextafter(f, INFINITY) - f : 0.0;
+    EXPECT_NEAR(far[i], near[i], 1e-9 * largest + floatStep) << what << " " << i;
+  }
 }
 
 TEST_F(FarBuilding, GivesWhatItGivesAtTheOrigin) {
@@ -161,7 +182,7 @@ TEST_F(FarBuilding, GivesWhatItGivesAtTheOrigin) {
     ExpectSame(far.weights, origin.weights, "story weights");
     ExpectSame(far.periods, origin.periods, "periods");
     ExpectSame(far.storyForces, origin.storyForces, "story forces");
-    ExpectSame(far.endForces, origin.endForces, "end forces");
+    ExpectSame(far.endForces, origin.endForces, "end forces", true);
     ExpectSame(far.corners, origin.corners, "corner displacements");
   }
 }
@@ -190,8 +211,9 @@ TEST_F(FarBuilding, GivesWhatItGivesAtTheOriginMovedByAnyAmount) {
       ExpectSame(far.weights, origin.weights, "story weights");
       ExpectSame(far.periods, origin.periods, "periods");
       ExpectSame(far.storyForces, origin.storyForces, "story forces");
-      ExpectSame(far.endForces, origin.endForces, "end forces");
+      ExpectSame(far.endForces, origin.endForces, "end forces", true);
       ExpectSame(far.corners, origin.corners, "corner displacements");
+      ExpectSame(far.foundationForces, origin.foundationForces, "foundation forces", true);
     }
   }
 }
