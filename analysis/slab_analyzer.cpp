@@ -234,9 +234,13 @@ double TEV_SLAB_ANALYZER::ElementLoad(int32_t origin, int loadCase) const {
   for (const TEV_LOAD_ENTITY* load : loads_) {
     const double value = 0.001 * (loadCase == 1 ? load->g : load->q);
     if (!load->IsLine()) {
-      // A point on a shared edge belongs to the element above or right of it.
-      const double px = load->X[0], py = load->Y[0];
-      if (px >= x - GeoTol(x) && px < x + a_ - GeoTol(x + a_) && py >= y - GeoTol(y) && py < y + a_ - GeoTol(y + a_)) p += value;
+      // A point on a shared edge belongs to the element above or right of
+      // it; the edges' tolerances are those of the mesh's local origin.
+      const double px = load->X[0] - mesh_.origin.x, py = load->Y[0] - mesh_.origin.y;
+      const double lx = x - mesh_.origin.x, ly = y - mesh_.origin.y;
+      if (px >= lx - GeoTol(lx) && px < lx + a_ - GeoTol(lx + a_) && py >= ly - GeoTol(ly) &&
+          py < ly + a_ - GeoTol(ly + a_))
+        p += value;
     } else if (load->PointCount() >= 2) {
       p += value * LineLengthInElement({{load->X[0], load->Y[0]}, {load->X[1], load->Y[1]}}, x, y, a_);
     }

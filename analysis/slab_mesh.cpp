@@ -41,12 +41,13 @@ void TEV_SLAB_MESH::Init(TEV_SLAB_ENTITY* s) {
 void TEV_SLAB_MESH::Free() {
   nodes.clear();
   rows.clear();
+  origin = {0, 0};
 }
 
 void TEV_SLAB_MESH::Build() {
   Free();
   if (!slab || !(a > 0)) return;
-  const std::vector<GeoPoint2> outline = TevGetEntityPoints(*slab);
+  std::vector<GeoPoint2> outline = TevGetEntityPoints(*slab);
   if (outline.size() < 3) return;
   std::vector<std::vector<GeoPoint2>> holes;
   for (int i = 0; i < static_cast<int>(slab->children.size()); ++i) {
@@ -58,6 +59,15 @@ void TEV_SLAB_MESH::Build() {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
+  // The lattice is laid and tested about the local origin (exact shifts);
+  // the nodes keep plan coordinates.
+  origin = GeoLocalOrigin(minX, minY, maxX, maxY);
+  auto toLocal = [this](std::vector<GeoPoint2>& ring) {
+    for (GeoPoint2& p : ring) p = {p.x - origin.x, p.y - origin.y};
+  };
+  toLocal(outline);
+  for (std::vector<GeoPoint2>& hole : holes) toLocal(hole);
+  minX -= origin.x, maxX -= origin.x, minY -= origin.y, maxY -= origin.y;
   // The grid sits in the middle of the box: the remainder is shared by
   // both sides.
   const double rx = std::fmod(maxX - minX, a), ry = std::fmod(maxY - minY, a);
@@ -72,12 +82,12 @@ void TEV_SLAB_MESH::Build() {
       if (x > xEnd + GeoTol(xEnd)) break;
       if (!InsideSlab({x, y}, outline, holes)) continue;
       if (!rowStarted) {
-        rows.push_back({static_cast<int32_t>(nodes.size()), y});
+        rows.push_back({static_cast<int32_t>(nodes.size()), y + origin.y});
         rowStarted = true;
       }
       TevSlabMeshNode node;
-      node.x = x;
-      node.y = y;
+      node.x = x + origin.x;
+      node.y = y + origin.y;
       nodes.push_back(node);
     }
   }
@@ -94,12 +104,13 @@ void TEV_SLAB_MESH::Build() {
 
 int32_t TEV_SLAB_MESH::FindNode(double x, double y) const {
   // The rows stand by increasing y: the first within reach.
-  auto row = std::lower_bound(rows.begin(), rows.end(), y - GeoTol(y),
+  const double yTolerance = GeoTol(y - origin.y);
+  auto row = std::lower_bound(rows.begin(), rows.end(), y - yTolerance,
                               [](const TevSlabMeshRow& r, double v) { return r.y < v; });
-  if (row == rows.end() || std::fabs(row->y - y) > GeoTol(y)) return -1;
+  if (row == rows.end() || std::fabs(row->y - y) > yTolerance) return -1;
   const int32_t end = row + 1 == rows.end() ? static_cast<int32_t>(nodes.size()) : (row + 1)->firstNode;
   for (int32_t k = row->firstNode; k < end; ++k)
-    if (std::fabs(x - nodes[k].x) <= GeoTol(nodes[k].x)) return k;
+    if (std::fabs(x - nodes[k].x) <= GeoTol(nodes[k].x - origin.x)) return k;
   return -1;
 }
 

@@ -7,10 +7,13 @@
 //
 // Nodes keep double coordinates on the lattice x0 + i a, y0 + j a, rows by
 // increasing y and nodes inside a row by increasing x; neighbours are node
-// indices (-1 when missing).
+// indices (-1 when missing). What lies inside and which nodes are the same
+// is judged relative to the mesh's local origin, so a slab far from the
+// plan origin gets the mesh it gets there.
 #include <cstdint>
 #include <vector>
 
+#include "core/geometry2d.h"
 #include "model/structural_settings.h"
 
 class TEV_SLAB_ENTITY;
@@ -49,6 +52,9 @@ class TEV_SLAB_MESH {
   std::vector<TevSlabMeshRow> rows;
   double a = 0;
   TEV_SLAB_ENTITY* slab = nullptr;
+  // GeoLocalOrigin of the slab's box: (0, 0) for a slab near the plan
+  // origin.
+  GeoPoint2 origin{0, 0};
 };
 
 class TevDrawingView;

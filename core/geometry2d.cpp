@@ -228,3 +228,8 @@ double GeoRingTwiceArea(const GeoPoint2* points, size_t count, GeoPoint2* centro
   if (centroid && twice != 0) *centroid = {origin.x + mx / (3 * twice), origin.y + my / (3 * twice)};
   return twice;
 }
+
+GeoPoint2 GeoLocalOrigin(double x1, double y1, double x2, double y2) {
+  constexpr double kGrid = 1024;
+  return {std::round((x1 + x2) / 2 / kGrid) * kGrid, std::round((y1 + y2) / 2 / kGrid) * kGrid};
+}

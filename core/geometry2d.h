@@ -134,6 +134,14 @@ double GeoPolygonArea(const GeoPoint2* points, int count);
 // origin keeps its digits.
 double GeoRingTwiceArea(const GeoPoint2* points, size_t count, GeoPoint2* centroid = nullptr);
 
+// A point near the middle of the box x1..x2, y1..y2 on a grid of 1024 m:
+// the plan origin itself for a figure near it, whose numbers then stay as
+// they were; for one far from it a point that leaves the figure's
+// coordinates a few hundred metres at most. Coordinates taken relative to
+// it are exact, and tolerances that grow with a coordinate stay as fine
+// as at the origin.
+GeoPoint2 GeoLocalOrigin(double x1, double y1, double x2, double y2);
+
 // Stores value in a record's flag word and returns the previous value, so a
 // caller can change a mode for one drawing and put it back.
 template <class Record>

@@ -178,18 +178,14 @@ bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections,
   return false;
 }
 
-// The middle of the nodes' plan extents on a grid of 1024 m: the plan
-// origin itself for a building near it, whose numbers stay as they were;
-// for one far from it a point that leaves its coordinates a few hundred
-// metres at most.
+// The local origin of the nodes' plan extents.
 GeoPoint2 FloorOrigin(const TEV_FRAME_ANALYZER& model) {
   double x1 = model.nodes.front()->x, x2 = x1, y1 = model.nodes.front()->y, y2 = y1;
   for (const auto& node : model.nodes) {
     x1 = std::min(x1, node->x), x2 = std::max(x2, node->x);
     y1 = std::min(y1, node->y), y2 = std::max(y2, node->y);
   }
-  constexpr double kGrid = 1024;
-  return {std::round((x1 + x2) / 2 / kGrid) * kGrid, std::round((y1 + y2) / 2 / kGrid) * kGrid};
+  return GeoLocalOrigin(x1, y1, x2, y2);
 }
 
 TevByteView Materials(const TevStructSettings& settings) {

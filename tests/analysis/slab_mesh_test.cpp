@@ -97,6 +97,39 @@ TEST_F(SlabMesh, NeighboursAndLookups) {
   EXPECT_EQ(corners[3], n.upper);
 }
 
+// A slab far from the plan origin (a national grid) gets the mesh it gets
+// there: the same nodes in the same places and the same flags. The
+// lattice is laid 0.1 m in from each edge (5.2 on 0.5), so a lattice point
+// 0.4 m outside lies within the tolerance the plan coordinates would give
+// at 4e6 m and must not become a node.
+TEST_F(SlabMesh, AFarSlabHasTheMeshItHasAtTheOrigin) {
+  const auto Shape = [](double x, double y) {
+    return std::vector<GeoPoint2>{{x, y}, {x + 5.2, y}, {x + 5.2, y + 3}, {x + 2.5, y + 3},
+                                  {x + 2.5, y + 4.1}, {x, y + 4.1}};
+  };
+  const TEV_SLAB_MESH near = Mesh(Slab(Shape(0, 0), 0.5));
+  ASSERT_FALSE(near.nodes.empty());
+  const GeoPoint2 places[] = {{100000.3, 100000.7}, {987654.321, -123456.789}, {-4000000.1, 4500000.7},
+                              {9999990.25, 9999990.5}};
+  for (const GeoPoint2& o : places) {
+    SCOPED_TRACE(std::to_string(o.x) + ", " + std::to_string(o.y));
+    const TEV_SLAB_MESH far = Mesh(Slab(Shape(o.x, o.y), 0.5));
+    ASSERT_EQ(far.nodes.size(), near.nodes.size());
+    ASSERT_EQ(far.rows.size(), near.rows.size());
+    for (size_t k = 0; k < near.nodes.size(); ++k) {
+      const TevSlabMeshNode &f = far.nodes[k], &n = near.nodes[k];
+      EXPECT_NEAR(f.x - o.x, n.x, 1e-8) << k;
+      EXPECT_NEAR(f.y - o.y, n.y, 1e-8) << k;
+      EXPECT_EQ(f.flags, n.flags) << k;
+      EXPECT_EQ(std::vector<int32_t>({f.left, f.right, f.upperRight, f.upper, f.lower}),
+                std::vector<int32_t>({n.left, n.right, n.upperRight, n.upper, n.lower}))
+          << k;
+      EXPECT_EQ(far.FindNode(n.x + o.x, n.y + o.y), static_cast<int32_t>(k));
+    }
+    EXPECT_EQ(far.FindNode(o.x + 1.1 + 0.25, o.y + 0.1), -1) << "half a side off the lattice";
+  }
+}
+
 TEST_F(SlabMesh, AHoleDropsItsOwnEdgeAndTheOutlineKeepsIts) {
   TEV_SLAB_ENTITY* slab = Slab(Box(0, 0, 4, 4), 0.5);
   auto* hole = new TEV_SLAB_HOLE_ENTITY(&Drawing());

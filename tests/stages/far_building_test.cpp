@@ -21,7 +21,10 @@
 #include "analysis/analysis_context.h"
 #include "design/drift_checks.h"
 #include "design/model_check.h"
+#include "core/geometry2d.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_rebar_line.h"
+#include "elements/slab_trace.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
@@ -35,6 +38,7 @@
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
+#include "structure/load_entity.h"
 #include "structure/member_results.h"
 #include "tests/structure/placed_members.h"
 #include "view/story_windows.h"
@@ -43,7 +47,14 @@ namespace far_building_test {
 
 // What a run stores, each quantity in a list of its own.
 struct Stored {
-  std::vector<double> weights, periods, storyForces, endForces, corners, foundationForces;
+  std::vector<double> weights, periods, storyForces, endForces, corners, foundationForces, slabMoments;
+};
+
+// What stands on the grid besides the columns and beams.
+struct Figure {
+  double column = 0.5, bay = 4;  // column side, bay
+  bool foundations = false;      // continuous ones under the lowest story's beams
+  bool slabs = false;            // an analysed floor slab in each bay, strips across it
 };
 
 class FarBuilding : public ::testing::Test {
@@ -58,11 +69,9 @@ class FarBuilding : public ::testing::Test {
   }
   ~FarBuilding() override { TevSS() = saved_; }
 
-  // The two stories with the building's lower left column at (x0, y0):
-  // columns of side `column` on bays of `bay`; with slabs a floor slab in
-  // each bay and continuous foundations under the beams of the lowest
-  // story.
-  void Build(TevProject& project, double x0, double y0, double column = 0.5, double bay = 4, bool slabs = false) {
+  // The two stories with the building's lower left column at (x0, y0).
+  void Build(TevProject& project, double x0, double y0, const Figure& figure) {
+    const double column = figure.column, bay = figure.bay;
     project.SetFormworkMode();
     project.analysisMethod = TEV_ANALYSIS_MODAL;
     project.InsertStory(0)->SetName("1. KAT");
@@ -74,18 +83,16 @@ class FarBuilding : public ::testing::Test {
       TevDrawing& d = *story.Drawing();
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) TevPlaceColumn(d, x0 + bay * i, y0 + bay * j, column, column);
-      // beams[i][j]: along x from column (i, j); along y likewise.
+      // alongX[i][j]: the beam along x from column (i, j), carrying a wall.
       TEV_BEAM_ENTITY* alongX[2][3];
-      TEV_BEAM_ENTITY* alongY[3][2];
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
           alongX[i][j] = TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * (i + 1), y0 + bay * j);
       for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j) alongX[i][j]->wallLoad = 1500;
       for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 2; ++j)
-          alongY[i][j] = TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1));
-      if (slabs && s == 1) {
+        for (int j = 0; j < 2; ++j) TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1));
+      if (figure.foundations && s == 1) {
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) {
             if (i < 2) TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * (i + 1), y0 + bay * j, 0.8);
@@ -93,21 +100,59 @@ class FarBuilding : public ::testing::Test {
           }
       }
       TevRegenerateStory(d);
-      if (!slabs) continue;
-      // Each slab's outline runs along the beams' inner faces (beams of
-      // 0.25 as placed), a child of its four beams.
+      if (!figure.slabs) continue;
+      // Each slab found round the middle of its bay as a click there finds
+      // it: its outline then runs along the beams' inner faces (beams of
+      // 0.25 as placed) and round the columns.
       for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-          TevPlaceRectSlab(d, x0 + bay * i + 0.125, y0 + bay * j + 0.125, x0 + bay * (i + 1) - 0.125,
-                           y0 + bay * (j + 1) - 0.125,
-                           {alongX[i][j], alongX[i][j + 1], alongY[i][j], alongY[i + 1][j]});
+        for (int j = 0; j < 2; ++j) {
+          const double left = x0 + bay * i + 0.125, right = x0 + bay * (i + 1) - 0.125;
+          const double bottom = y0 + bay * j + 0.125, top = y0 + bay * (j + 1) - 0.125;
+          TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(d, left, bottom, right, top);
+          const double midX = x0 + bay * i + bay / 2, midY = y0 + bay * j + bay / 2;
+          TevSlabTrace trace(d, TevSlabBoundsFor(false, TEV_MODE_FORMWORK), slab->elevation);
+          const int side = TevSlabSideOfMember(*alongX[i][j], {midX, midY});
+          ASSERT_TRUE(trace.Run(alongX[i][j], side));
+          slab->refSide = side;
+          slab->refNode = alongX[i][j]->nodeIds[0];
+          for (TEV_ENTITY* member : trace.Chain()) slab->AddParent(member, true), member->AddChild(slab);
+          slab->AttachToNodes();
+          slab->workType = 1;  // analysed as a plate
+          slab->constructionType = TEV_SLAB_PLAIN;
+          slab->finiteElementSize = 0.5;
+          // A strip across the slab each way through its middle.
+          slab->rebarLines = {Strip({left, midY}, {right, midY}), Strip({midX, bottom}, {midX, top})};
+        }
+      // A point load 5 mm short of a line of the first slab's lattice each
+      // way: it loads the element before the lines. (The outline spans
+      // 0.125 to 4.875 each way; 4.75 on 0.5 lays the lattice 0.125 in,
+      // at 0.25 + 0.5 i.)
+      auto* load = new TEV_LOAD_ENTITY(&d, TEV_LOAD_POINT);
+      load->SetPointXY(0, x0 + 2.25 - 0.005, y0 + 2.25 - 0.005);
+      load->g = 2000;
+      load->q = 500;
+      load->AssignHandle();
+      d.AddEntity(load);
       TevRegenerateStory(d);
     }
   }
 
-  Stored Run(double x0, double y0, double column = 0.5, double bay = 4, bool slabs = false) {
+  // A reinforcement strip of a floor slab from a to b.
+  static TevSlabRebarLine Strip(const GeoPoint2& a, const GeoPoint2& b) {
+    GeoLine2 line;
+    EXPECT_EQ(GeoLineThroughPoints(a, b, &line), GEO_OK);
+    EXPECT_EQ(GeoNormalizeLine(&line), GEO_OK);
+    TevSlabRebarLine strip;
+    strip.SetLine(line);
+    strip.SetSegment({a, b});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    return strip;
+  }
+
+  Stored Run(double x0, double y0, const Figure& figure = {}) {
     TevProject project("Ev");
-    Build(project, x0, y0, column, bay, slabs);
+    Build(project, x0, y0, figure);
     TevFixedAnswers policy;
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
@@ -143,6 +188,20 @@ class FarBuilding : public ::testing::Test {
             for (int c = 0; c < TEV_RESULT_COLUMNS; ++c)
               stored.foundationForces.push_back(foundation->results.GetResult(row, c));
       }
+    }
+    // Last, as it regenerates the stories and with them their results: the
+    // slab stage of each story, the strips' moments and the moments
+    // sampled along them.
+    for (int s = 0; figure.slabs && s < project.StoryCount(); ++s) {
+      EXPECT_EQ(TevRunSlabStage(context, *project.GetStory(s)), TevStageResult::Done)
+          << (policy.Notices().empty() ? "" : policy.Notices().back().text);
+      for (TEV_ENTITY* e : TevEntities(project.GetStory(s)->Drawing()->Entities()))
+        if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(e))
+          for (const TevSlabRebarLine& strip : slab->rebarLines) {
+            for (TevStripValue v : {TevStripValue::MomentStart, TevStripValue::MomentEnd, TevStripValue::MomentSpan})
+              stored.slabMoments.push_back(strip.Value(v));
+            for (const TevTriple& sample : strip.triples) stored.slabMoments.push_back(sample.x);
+          }
     }
     return stored;
   }
@@ -187,33 +246,41 @@ TEST_F(FarBuilding, GivesWhatItGivesAtTheOrigin) {
   }
 }
 
-// Moved anywhere within the range the check takes, by amounts that are
-// no sums of powers of two, with slabs whose loads the beams share, the
-// drawing's own crossings keep their digits too. The columns are of 0.4
-// on bays of 5 where a 0.4 is stored to 1e-10 of itself; farther out a
-// corner 0.2 from a whole metre is stored only to 5e-10 m, which alone
-// moves a 0.4 column's second moment by 1e-8, so there the columns are of
-// 0.5, whose corners are stored exactly, and the figure moved is the same
-// figure.
+// Moved by amounts that are no sums of powers of two, the drawing's own
+// crossings keep their digits too, and so do the slabs' plate meshes.
+// Near a national grid's origin (to 2e5 m) the figure has 0.4 columns on
+// 5 m bays, continuous foundations and analysed slabs whose outlines step
+// 7.5 cm round the columns; the drawing's own tolerance (1e-7 of a
+// coordinate) stays finer than that step there, so the outlines are the
+// same. Out to the edge of the range the check takes, where that tolerance
+// reaches a metre and would take such a step for one point, the figure is
+// the frame and its foundations; its columns are of 0.5, whose corners are
+// stored exactly (a corner 0.2 from a whole metre is stored only to
+// 5e-10 m at 4.5e6 m, which alone moves a 0.4 column's second moment by
+// 1e-8), so the figure moved is the same figure.
 TEST_F(FarBuilding, GivesWhatItGivesAtTheOriginMovedByAnyAmount) {
+  const Figure near{0.4, 5, true, true}, far{0.5, 5, true, false};
   const struct {
-    double x, y, column;
-  } places[] = {{100000, 100000, 0.4},         {100000.3, 100000.7, 0.4},   {-123456.789, 987654.321, 0.4},
-                {500000, 4500000, 0.5},        {500000.1, 4500000.1, 0.5},  {3e6 + 0.37, -3e6 - 0.11, 0.5},
-                {-9999989.9, 9999989.3, 0.5}};
-  for (double column : {0.4, 0.5}) {
-    const Stored origin = Run(0, 0, column, 5, true);
+    const Figure* figure;
+    std::vector<GeoPoint2> places;
+  } cases[] = {
+      {&near, {{100000, 100000}, {100000.3, 100000.7}, {-123456.789, 187654.321}}},
+      {&far, {{500000, 4500000}, {500000.1, 4500000.1}, {3e6 + 0.37, -3e6 - 0.11}, {-9999989.9, 9999989.3}}},
+  };
+  for (const auto& c : cases) {
+    const Stored origin = Run(0, 0, *c.figure);
     ASSERT_GE(origin.periods.size(), 4u);
-    for (const auto& place : places) {
-      if (place.column != column) continue;
+    ASSERT_EQ(origin.slabMoments.empty(), !c.figure->slabs);
+    for (const GeoPoint2& place : c.places) {
       SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
-      const Stored far = Run(place.x, place.y, column, 5, true);
+      const Stored far = Run(place.x, place.y, *c.figure);
       ExpectSame(far.weights, origin.weights, "story weights");
       ExpectSame(far.periods, origin.periods, "periods");
       ExpectSame(far.storyForces, origin.storyForces, "story forces");
       ExpectSame(far.endForces, origin.endForces, "end forces", true);
       ExpectSame(far.corners, origin.corners, "corner displacements");
       ExpectSame(far.foundationForces, origin.foundationForces, "foundation forces", true);
+      if (c.figure->slabs) ExpectSame(far.slabMoments, origin.slabMoments, "slab moments");
     }
   }
 }
@@ -223,7 +290,7 @@ TEST_F(FarBuilding, AShortBeamWhoseEndsTheDrawingTakesForOneNodeIsNamed) {
   // along y from a column of the first story has both its ends on one
   // node.
   TevProject project("Ev");
-  Build(project, 524288, 4194304);
+  Build(project, 524288, 4194304, {});
   TevDrawing& d = *project.GetStory(0)->Drawing();
   TEV_BEAM_ENTITY* shortBeam = TevPlaceBeam(d, 524288 + 8, 4194304 + 8, 524288 + 8, 4194304 + 8.25);
   shortBeam->SetEntityId("K99");
