@@ -19,6 +19,11 @@ constexpr int TEV_STR_NUMBER_NOT_POSITIVE = 24093;
 // overflows what is drawn, squared or analysed.
 constexpr double TEV_DRAWING_RANGE = 1e7;
 
+// The largest size (m) of a member, slab, wall, foundation or story the
+// analyses accept: sections, levels and heights beyond it are refused, by
+// the analyses and by the dialogs that take them.
+constexpr double TEV_MODEL_SIZE_LIMIT = 1e3;
+
 // What a box takes: from minimum to maximum, the minimum itself left out
 // when aboveMinimum (a length or height that must be more than zero).
 struct TevNumberRange {

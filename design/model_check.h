@@ -35,8 +35,8 @@ constexpr int TEV_STR_BAD_SPECTRUM_PERIODS = 29977;  // "%d": the soil class
 // Plan coordinates beyond the drawing's range (m) are refused: a farther
 // point only overflows what the analyses square.
 constexpr double TEV_MODEL_COORDINATE_LIMIT = TEV_DRAWING_RANGE;
-// Sections, levels and heights beyond this (m) are refused.
-constexpr double TEV_MODEL_SIZE_LIMIT = 1e3;
+// TEV_MODEL_SIZE_LIMIT (core/typed_number.h): sections, levels and heights
+// beyond it are refused.
 
 bool TevCheckProjectAnalysable(TevAnalysisContext& context);
 

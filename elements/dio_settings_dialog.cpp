@@ -33,16 +33,21 @@ void DioShowSize(TevDialogWindow& window, int id, double value) {
   window.SetItemText(id, text);
 }
 
+// A number box: its field, its characters, whether a zero leaves the
+// field as it was, and what it takes. The opening's sizes go no further
+// than the walls it sits in may.
 struct DioSizeBox {
   int id;
   size_t field;
   const char* chars;
   bool refuseZero;
+  TevNumberRange range = {};
 };
+constexpr TevNumberRange kDioSizeRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
 constexpr DioSizeBox kDioSizeBoxes[] = {
-    {TEV_IDC_DIO_WIDTH, DioF::Width, kDioSizeChars, true},
-    {TEV_IDC_DIO_THICKNESS, DioF::Thickness, kDioSizeChars, true},
-    {TEV_IDC_DIO_HEIGHT, DioF::Height, kDioSizeChars, true},
+    {TEV_IDC_DIO_WIDTH, DioF::Width, kDioSizeChars, true, kDioSizeRange},
+    {TEV_IDC_DIO_THICKNESS, DioF::Thickness, kDioSizeChars, true, kDioSizeRange},
+    {TEV_IDC_DIO_HEIGHT, DioF::Height, kDioSizeChars, true, kDioSizeRange},
     {TEV_IDC_DIO_SILL, DioF::SillHeight, kDioSillChars, false},
     {TEV_IDC_DIO_DISTANCE, DioF::Distance, kDioSizeChars, false},
 };
@@ -193,7 +198,7 @@ void CTevWindowSettingsDialog::OnOK(TevDialogWindow& window) {
   for (size_t i = 0; i < std::size(kDioSizeBoxes); ++i) {
     const DioSizeBox& box = kDioSizeBoxes[i];
     values[i] = s.Double(box.field);
-    GetItemDouble(box.id, &values[i], box.refuseZero);
+    GetItemDouble(box.id, &values[i], box.refuseZero, box.range);
   }
   int32_t counter = drawing_ ? drawing_->NamingCounter(TEV_NAME_WINDOW) : 0;
   if (!identifier_ && drawing_) GetItemInt(TEV_IDC_DIO_NAME, &counter);

@@ -13,18 +13,22 @@ namespace {
 
 using SlabF = TevSlabSettings;
 
-// The number boxes: control, settings field, the characters it takes.
+// The number boxes: control, settings field, the characters it takes and
+// the values. A size may be zero but not below; the slab's thickness goes
+// no further than the analyses take.
 struct PlaceNumber {
   int id;
   size_t field;
   const char* chars;
+  TevNumberRange range = {};
 };
+constexpr TevNumberRange kPlaceTextRange = {0, TEV_DRAWING_RANGE};
 constexpr PlaceNumber kPlaceNumbers[] = {
-    {TEV_IDC_PLACE_THICKNESS, SlabF::Thickness, TEV_CHARS_SIGNED},
+    {TEV_IDC_PLACE_THICKNESS, SlabF::Thickness, TEV_CHARS_SIGNED, {0, TEV_MODEL_SIZE_LIMIT}},
     {TEV_IDC_PLACE_ELEVATION, SlabF::PlainElevation, TEV_CHARS_SIGNED},
-    {TEV_IDC_PLACE_LINE_GAP, SlabF::RoomTextGap, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_PLACE_NAME_HEIGHT, SlabF::RoomNameHeight, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_PLACE_AREA_HEIGHT, SlabF::RoomSizeHeight, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_PLACE_LINE_GAP, SlabF::RoomTextGap, TEV_CHARS_UNSIGNED, kPlaceTextRange},
+    {TEV_IDC_PLACE_NAME_HEIGHT, SlabF::RoomNameHeight, TEV_CHARS_UNSIGNED, kPlaceTextRange},
+    {TEV_IDC_PLACE_AREA_HEIGHT, SlabF::RoomSizeHeight, TEV_CHARS_UNSIGNED, kPlaceTextRange},
 };
 
 // A room name as its field keeps it: 49 characters, and no more bytes than
@@ -86,7 +90,7 @@ void CTevPlaceDialog::OnOK(TevDialogWindow& window) {
   double values[std::size(kPlaceNumbers)];
   for (size_t i = 0; i < std::size(kPlaceNumbers); ++i) {
     values[i] = s.Double(kPlaceNumbers[i].field);
-    if (!GetItemDouble(kPlaceNumbers[i].id, &values[i], false)) return;
+    if (!GetItemDouble(kPlaceNumbers[i].id, &values[i], false, kPlaceNumbers[i].range)) return;
   }
   for (size_t i = 0; i < std::size(kPlaceNumbers); ++i) s.SetDouble(kPlaceNumbers[i].field, values[i]);
   s.SetInt(SlabF::PlainColor, PlaceColour(slabColour_));

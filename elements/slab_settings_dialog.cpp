@@ -25,37 +25,48 @@ struct SlabDoubleBox {
   int id;
   size_t field;
   const char* chars;
+  TevNumberRange range = {};
 };
-// The lengths, stored as typed.
+// The slab's thickness goes no further than the analyses take; the rib and
+// waffle sizes may be zero (none) but not below.
+constexpr TevNumberRange kSlabThicknessRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
+constexpr TevNumberRange kSlabRibRange = {0, TEV_MODEL_SIZE_LIMIT};
+// The lengths, stored as typed within what each box takes.
 constexpr SlabDoubleBox kSlabDoubles[] = {
-    {TEV_IDC_SLAB_THICKNESS, SlabF::Thickness, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_SLAB_THICKNESS, SlabF::Thickness, TEV_CHARS_UNSIGNED, kSlabThicknessRange},
     {TEV_IDC_SLAB_ELEVATION, SlabF::RibbedElevation, TEV_CHARS_SIGNED},
-    {TEV_IDC_SLAB_CIRCLE_DIAMETER, SlabF::NameCircleDiameter, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_RIB_D1, SlabF::RibDistance1, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_RIB_D2, SlabF::RibDistance2, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_RIB_WIDTH, SlabF::RibWidth, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_RIB_HEIGHT, SlabF::RibHeight, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_HEIGHT, SlabF::WaffleHeight, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_D1A, SlabF::WaffleDistance1A, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_D2A, SlabF::WaffleDistance2A, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_WIDTH_A, SlabF::WaffleWidthA, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_D1B, SlabF::WaffleDistance1B, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_D2B, SlabF::WaffleDistance2B, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_SLAB_WAFFLE_WIDTH_B, SlabF::WaffleWidthB, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_SLAB_CIRCLE_DIAMETER, SlabF::NameCircleDiameter, TEV_CHARS_UNSIGNED, TevSizeRange()},
+    {TEV_IDC_SLAB_RIB_D1, SlabF::RibDistance1, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_RIB_D2, SlabF::RibDistance2, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_RIB_WIDTH, SlabF::RibWidth, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_RIB_HEIGHT, SlabF::RibHeight, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_HEIGHT, SlabF::WaffleHeight, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_D1A, SlabF::WaffleDistance1A, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_D2A, SlabF::WaffleDistance2A, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_WIDTH_A, SlabF::WaffleWidthA, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_D1B, SlabF::WaffleDistance1B, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_D2B, SlabF::WaffleDistance2B, TEV_CHARS_UNSIGNED, kSlabRibRange},
+    {TEV_IDC_SLAB_WAFFLE_WIDTH_B, SlabF::WaffleWidthB, TEV_CHARS_UNSIGNED, kSlabRibRange},
 };
 
-// The loads, and the rib and waffle types and counts.
-constexpr std::pair<int, size_t> kSlabInts[] = {
+// The loads, and the rib and waffle types and counts: a count is at
+// least one.
+struct SlabIntBox {
+  int id;
+  size_t field;
+  TevNumberRange range = {};
+};
+constexpr SlabIntBox kSlabInts[] = {
     {TEV_IDC_SLAB_EXTRA_DEAD_LOAD, SlabF::ExtraDeadLoad},
     {TEV_IDC_SLAB_LIVE_LOAD, SlabF::LiveLoad},
     {TEV_IDC_SLAB_RIB_TYPE1, SlabF::RibType1},
     {TEV_IDC_SLAB_RIB_TYPE2, SlabF::RibType2},
-    {TEV_IDC_SLAB_RIB_TYPE1_COUNT, SlabF::RibType1C},
-    {TEV_IDC_SLAB_RIB_TYPE2_COUNT, SlabF::RibType2C},
+    {TEV_IDC_SLAB_RIB_TYPE1_COUNT, SlabF::RibType1C, TevCountRange()},
+    {TEV_IDC_SLAB_RIB_TYPE2_COUNT, SlabF::RibType2C, TevCountRange()},
     {TEV_IDC_SLAB_WAFFLE_TYPE_Y, SlabF::WaffleTypeY},
     {TEV_IDC_SLAB_WAFFLE_TYPE_X, SlabF::WaffleTypeX},
-    {TEV_IDC_SLAB_WAFFLE_TYPE1_COUNT, SlabF::WaffleType1C},
-    {TEV_IDC_SLAB_WAFFLE_TYPE2_COUNT, SlabF::WaffleType2C},
+    {TEV_IDC_SLAB_WAFFLE_TYPE1_COUNT, SlabF::WaffleType1C, TevCountRange()},
+    {TEV_IDC_SLAB_WAFFLE_TYPE2_COUNT, SlabF::WaffleType2C, TevCountRange()},
 };
 
 constexpr std::pair<int, size_t> kSlabColours[] = {
@@ -90,9 +101,9 @@ void CTevSlabSettingsDialog::OnInitDialog(TevDialogWindow& window) {
     edits_[edit++].SubclassWithCharSet(window, box.id, box.chars);
     SetItemDouble(box.id, s.Double(box.field));
   }
-  for (auto [id, field] : kSlabInts) {
-    edits_[edit++].SubclassWithCharSet(window, id, kSlabIntChars);
-    window.SetItemText(id, std::to_string(s.Int(field)));
+  for (const SlabIntBox& box : kSlabInts) {
+    edits_[edit++].SubclassWithCharSet(window, box.id, kSlabIntChars);
+    window.SetItemText(box.id, std::to_string(s.Int(box.field)));
   }
   edits_[edit++].SubclassWithCharSet(window, TEV_IDC_SLAB_FINITE_ELEMENT, TEV_CHARS_SIGNED);
   SetItemDouble(TEV_IDC_SLAB_FINITE_ELEMENT, s.Double(SlabF::FiniteElementWidth));
@@ -129,13 +140,13 @@ void CTevSlabSettingsDialog::OnOK(TevDialogWindow& window) {
   TevByteView e = edited.View();
   for (const SlabDoubleBox& box : kSlabDoubles) {
     double value = e.Double(box.field);
-    GetItemDouble(box.id, &value, false);
+    GetItemDouble(box.id, &value, false, box.range);
     e.SetDouble(box.field, value);
   }
-  for (auto [id, field] : kSlabInts) {
-    int32_t value = e.Int(field);
-    GetItemInt(id, &value);
-    e.SetInt(field, value);
+  for (const SlabIntBox& box : kSlabInts) {
+    int32_t value = e.Int(box.field);
+    GetItemInt(box.id, &value, box.range);
+    e.SetInt(box.field, value);
   }
   // A typed size of about zero changes nothing; a size that is still none
   // (zero or negative) becomes the default.

@@ -165,7 +165,7 @@ bool CTevWallEditDialog::ReadValues() {
   const ValueBox* boxes[] = {&angle_, &length_, &thickness_, &height_, &plaster_};
   for (size_t i = 0; i < std::size(boxes); ++i) {
     values_[i] = boxes[i]->start;
-    if (boxes[i]->on && !GetItemDouble(boxes[i]->edit, &values_[i], false)) return false;
+    if (boxes[i]->on && !GetItemDouble(boxes[i]->edit, &values_[i], false, boxes[i]->range)) return false;
   }
   return true;
 }

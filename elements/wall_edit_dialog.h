@@ -64,9 +64,11 @@ class CTevWallEditDialog : public CTevDialog {
   void OnOK(TevDialogWindow& window) override;
 
  private:
-  // A value box: its apply box, its edit and the value shown at the start.
+  // A value box: its apply box, its edit, what it takes and the value
+  // shown at the start.
   struct ValueBox {
     int apply, edit;
+    TevNumberRange range = {};
     double start = 0;
     bool on = false;
   };
@@ -96,9 +98,13 @@ class CTevWallEditDialog : public CTevDialog {
   ValueBox* Box(int id);
 
   ValueBox angle_{TEV_IDC_WALL_EDIT_APPLY_ANGLE, TEV_IDC_WALL_EDIT_ANGLE};
-  ValueBox length_{TEV_IDC_WALL_EDIT_APPLY_LENGTH, TEV_IDC_WALL_EDIT_LENGTH};
-  ValueBox thickness_{TEV_IDC_WALL_EDIT_APPLY_THICKNESS, TEV_IDC_WALL_EDIT_THICKNESS};
-  ValueBox height_{TEV_IDC_WALL_EDIT_APPLY_HEIGHT, TEV_IDC_WALL_EDIT_HEIGHT};
+  // A length within the drawing, not below zero (zero leaves the ends
+  // alone); a thickness and a height more than zero and no further than
+  // the analyses take.
+  ValueBox length_{TEV_IDC_WALL_EDIT_APPLY_LENGTH, TEV_IDC_WALL_EDIT_LENGTH, {0, TEV_DRAWING_RANGE}};
+  static constexpr TevNumberRange kSizeRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
+  ValueBox thickness_{TEV_IDC_WALL_EDIT_APPLY_THICKNESS, TEV_IDC_WALL_EDIT_THICKNESS, kSizeRange};
+  ValueBox height_{TEV_IDC_WALL_EDIT_APPLY_HEIGHT, TEV_IDC_WALL_EDIT_HEIGHT, kSizeRange};
   ValueBox plaster_{TEV_IDC_WALL_EDIT_APPLY_PLASTER, TEV_IDC_WALL_EDIT_PLASTER_THICKNESS};
   std::array<CTevEdit, 5> edits_;
   CTevColorButton colourButton_;

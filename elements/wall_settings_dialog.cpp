@@ -26,15 +26,21 @@ constexpr std::pair<int, const char*> kEdits[] = {
     {TEV_IDC_WALL_RIGHT_BOTTOM, TEV_CHARS_SIGNED},    {TEV_IDC_WALL_RIGHT_TOP, TEV_CHARS_SIGNED},
 };
 
-// The plain values: control, settings field, and whether the box must be
-// filled in (the sizes; an empty elevation is 0).
+// A wall's thickness and height: more than zero, and no further than the
+// analyses take.
+constexpr TevNumberRange kWallSizeRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
+
+// The plain values: control, settings field, whether the box must be
+// filled in (the sizes; an empty elevation is 0), and what it takes.
 struct PlainValue {
   int id;
   size_t field;
   bool given;
+  TevNumberRange range = {};
 };
 constexpr PlainValue kValues[] = {
-    {TEV_IDC_WALL_PLASTER_THICKNESS, WallF::PlasterThickness, false}, {TEV_IDC_WALL_HEIGHT, WallF::Height, true},
+    {TEV_IDC_WALL_PLASTER_THICKNESS, WallF::PlasterThickness, false},
+    {TEV_IDC_WALL_HEIGHT, WallF::Height, true, kWallSizeRange},
     {TEV_IDC_WALL_WEIGHT, WallF::UnitWeight, true},                   {TEV_IDC_WALL_ELEVATION, WallF::Elevation, false},
     {TEV_IDC_WALL_LEFT_BOTTOM, WallF::LeftElevation1, false},         {TEV_IDC_WALL_LEFT_TOP, WallF::LeftElevation2, false},
     {TEV_IDC_WALL_RIGHT_BOTTOM, WallF::RightElevation1, false},       {TEV_IDC_WALL_RIGHT_TOP, WallF::RightElevation2, false},
@@ -141,14 +147,15 @@ void CTevWallSettingsDialog::OnCommand(TevDialogWindow& window, int id, int noti
 void CTevWallSettingsDialog::OnOK(TevDialogWindow& window) {
   // Nothing is stored before the checks: a refused OK and then Cancel
   // leave the settings as they were.
-  if (!GetItemDoubleGiven(TEV_IDC_WALL_THICKNESS, &thickness_)) return;
+  if (!GetItemDoubleGiven(TEV_IDC_WALL_THICKNESS, &thickness_, kWallSizeRange)) return;
   if (reference_ == TEV_WALL_REF_GIVEN && !GetItemDoubleGiven(TEV_IDC_WALL_OFFSET, &offset_)) return;
   TevByteView s = TevWallSettingsView();
   double values[std::size(kValues)];
   for (size_t i = 0; i < std::size(kValues); ++i) {
     const PlainValue& v = kValues[i];
     values[i] = s.Double(v.field);
-    if (!(v.given ? GetItemDoubleGiven(v.id, &values[i]) : GetItemDouble(v.id, &values[i], false))) return;
+    if (!(v.given ? GetItemDoubleGiven(v.id, &values[i], v.range) : GetItemDouble(v.id, &values[i], false, v.range)))
+      return;
   }
   RefreshReference();
   if (offset_ > thickness_) {

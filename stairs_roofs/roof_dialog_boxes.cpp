@@ -11,7 +11,7 @@ void TevShowRoofDialogBoxes(CTevDialog& dialog, TevDialogWindow& window, std::sp
 bool TevReadRoofDialogBoxes(CTevDialog& dialog, std::span<const TevRoofDialogBox> boxes, TevByteView edited) {
   for (const TevRoofDialogBox& box : boxes) {
     double value = edited.Double(box.field);
-    dialog.GetItemDouble(box.id, &value, box.zeroIgnored);
+    dialog.GetItemDouble(box.id, &value, box.zeroIgnored, box.range);
     edited.SetDouble(box.field, value);
   }
   return !dialog.Refused();

@@ -13,7 +13,12 @@ struct TevRoofDialogBox {
   size_t field;
   const char* chars;
   bool zeroIgnored;
+  TevNumberRange range = {};  // what the box takes
 };
+
+// A roof's thickness and its gutter's sizes, in centimetres: more than
+// zero and no larger than any member of the building may be.
+constexpr TevNumberRange TEV_ROOF_CM_RANGE = TevSizeRange(TEV_MODEL_SIZE_LIMIT * 100);
 
 // Gives each box its edit and the record's value.
 void TevShowRoofDialogBoxes(CTevDialog& dialog, TevDialogWindow& window, std::span<CTevEdit> edits,

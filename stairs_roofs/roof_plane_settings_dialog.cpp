@@ -12,7 +12,7 @@ using PlaneF = TevRoofPlaneSettings;
 
 constexpr TevRoofDialogBox kPlaneBoxes[] = {
     {TEV_IDC_ROOF_PLANE_ELEVATION, PlaneF::Elevation, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_ROOF_PLANE_THICKNESS, PlaneF::ThicknessCm, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_ROOF_PLANE_THICKNESS, PlaneF::ThicknessCm, TEV_CHARS_UNSIGNED, true, TEV_ROOF_CM_RANGE},
     {TEV_IDC_ROOF_PLANE_ANGLE, PlaneF::SlopeAngle, TEV_CHARS_SIGNED, false},
 };
 

@@ -12,9 +12,9 @@ using RoofF = TevRoofSettings;
 
 constexpr TevRoofDialogBox kRoofBoxes[] = {
     {TEV_IDC_ROOF_ELEVATION, RoofF::Elevation, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_ROOF_THICKNESS, RoofF::ThicknessCm, TEV_CHARS_UNSIGNED, true},
-    {TEV_IDC_ROOF_GUTTER_DEPTH, RoofF::GutterHeight, TEV_CHARS_UNSIGNED, true},
-    {TEV_IDC_ROOF_GUTTER_WIDTH, RoofF::GutterThickness, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_ROOF_THICKNESS, RoofF::ThicknessCm, TEV_CHARS_UNSIGNED, true, TEV_ROOF_CM_RANGE},
+    {TEV_IDC_ROOF_GUTTER_DEPTH, RoofF::GutterHeight, TEV_CHARS_UNSIGNED, true, TEV_ROOF_CM_RANGE},
+    {TEV_IDC_ROOF_GUTTER_WIDTH, RoofF::GutterThickness, TEV_CHARS_UNSIGNED, true, TEV_ROOF_CM_RANGE},
     {TEV_IDC_ROOF_OVERHANG, RoofF::EaveOverhang, TEV_CHARS_SIGNED, false},
 };
 

@@ -185,14 +185,18 @@ void CTevStairEditDialog::OnOK(TevDialogWindow& window) {
   GetItemDouble(TEV_IDC_SE_WINDER_END, &end, false);
   double offset = s.walkOffset * 100, riser = s.riser * 100, tread = s.tread * 100;
   GetItemDouble(TEV_IDC_SE_OFFSET, &offset, false);
-  GetItemDouble(TEV_IDC_SE_RISER, &riser, false);
-  GetItemDouble(TEV_IDC_SE_TREAD, &tread, false);
+  // A step's riser and tread in centimetres: more than zero, and no larger
+  // than any member of the building may be.
+  constexpr TevNumberRange kStepCm = TevSizeRange(TEV_MODEL_SIZE_LIMIT * 100);
+  GetItemDouble(TEV_IDC_SE_RISER, &riser, false, kStepCm);
+  GetItemDouble(TEV_IDC_SE_TREAD, &tread, false, kStepCm);
   double bottom = s.bottomLevel, top = s.topLevel, angle = s.spiralAngle;
   GetItemDouble(TEV_IDC_SE_BOTTOM, &bottom, false);
   GetItemDouble(TEV_IDC_SE_TOP, &top, false);
   if (s.stairType == TEV_STAIR_SPIRAL) GetItemDouble(TEV_IDC_SE_SPIRAL_ANGLE, &angle, false);
   double height = s.numberHeight, numberX = s.numberX, numberY = s.numberY;
-  GetItemDouble(TEV_IDC_SE_NUMBER_HEIGHT, &height, false);
+  // The step numbers may be too small to see, as the stair settings allow.
+  GetItemDouble(TEV_IDC_SE_NUMBER_HEIGHT, &height, false, {0, TEV_DRAWING_RANGE});
   GetItemDouble(TEV_IDC_SE_NUMBER_X, &numberX, true);
   GetItemDouble(TEV_IDC_SE_NUMBER_Y, &numberY, true);
   if (Refused()) return;

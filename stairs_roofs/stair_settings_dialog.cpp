@@ -13,33 +13,61 @@ namespace {
 
 using S = TevStairSettings;
 
-
 // A number box: its record field, the factor it is shown with (100 for
-// the rule lengths in centimetres) and whether a zero keeps the field.
+// the rule lengths in centimetres), whether a zero keeps the field, and
+// what it takes.
 struct StairBox {
   int id;
   size_t field;
   double shown;
   bool zeroKept;
+  TevNumberRange range = {};
 };
 
 constexpr size_t Dim(int i) { return S::TypeDimensions + 8 * static_cast<size_t>(i); }
 
+// The stair's own sizes go no further than any member of the building; the
+// slab under the last step may be none, the step numbers too small to see.
+constexpr TevNumberRange kSize = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
+constexpr TevNumberRange kSlab = {0, TEV_MODEL_SIZE_LIMIT};
+constexpr TevNumberRange kText = {0, TEV_DRAWING_RANGE};
+
 // In the order the values are stored back.
 constexpr StairBox kStairBoxes[] = {
-    {10230, S::Spiral1, 1, true},         {10220, S::Spiral3, 1, true},       {10210, S::Spiral2, 1, true},
-    {10160, Dim(0), 1, true},             {10000, Dim(1), 1, true},           {10010, Dim(2), 1, true},
-    {10020, Dim(3), 1, true},             {10150, Dim(4), 1, true},           {10140, Dim(5), 1, true},
-    {10120, Dim(6), 1, true},             {10110, Dim(7), 1, true},           {10030, Dim(8), 1, true},
-    {10040, Dim(9), 1, true},             {10100, Dim(10), 1, true},          {10070, Dim(11), 1, true},
-    {10080, Dim(12), 1, true},            {10280, S::LastStepSlabThickness, 1, false},
-    {10450, S::RailingHeight, 1, true},   {10460, S::RailingWidth, 1, true},  {10530, S::StepNumberHeight, 1, false},
-    {10510, S::StepNumberX, 1, true},     {10520, S::StepNumberY, 1, true},
-    {10660, S::StepWidth, 100, false},    {10650, S::MinSlope, 1, false},     {10640, S::MaxSlope, 1, false},
-    {10630, S::MaxRiser, 100, false},     {10620, S::StepLengthRule, 100, false},
-    {10610, S::ComfortRule, 100, false},  {10600, S::SafetyRule, 100, false},
-    {10590, S::IdealSlope, 1, false},     {10580, S::IdealRiser, 100, false}, {10570, S::IdealTread, 100, false},
-    {10550, S::MinExitDistance, 100, false}, {10560, S::MaxExitDistance, 100, false},
+    {10230, S::Spiral1, 1, true},
+    {10220, S::Spiral3, 1, true, kSize},
+    {10210, S::Spiral2, 1, true, kSize},
+    {10160, Dim(0), 1, true, kSize},
+    {10000, Dim(1), 1, true, kSize},
+    {10010, Dim(2), 1, true, kSize},
+    {10020, Dim(3), 1, true, kSize},
+    {10150, Dim(4), 1, true, kSize},
+    {10140, Dim(5), 1, true, kSize},
+    {10120, Dim(6), 1, true, kSize},
+    {10110, Dim(7), 1, true, kSize},
+    {10030, Dim(8), 1, true, kSize},
+    {10040, Dim(9), 1, true, kSize},
+    {10100, Dim(10), 1, true, kSize},
+    {10070, Dim(11), 1, true, kSize},
+    {10080, Dim(12), 1, true, kSize},
+    {10280, S::LastStepSlabThickness, 1, false, kSlab},
+    {10450, S::RailingHeight, 1, true, kSize},
+    {10460, S::RailingWidth, 1, true, kSize},
+    {10530, S::StepNumberHeight, 1, false, kText},
+    {10510, S::StepNumberX, 1, true},
+    {10520, S::StepNumberY, 1, true},
+    {10660, S::StepWidth, 100, false},
+    {10650, S::MinSlope, 1, false},
+    {10640, S::MaxSlope, 1, false},
+    {10630, S::MaxRiser, 100, false},
+    {10620, S::StepLengthRule, 100, false},
+    {10610, S::ComfortRule, 100, false},
+    {10600, S::SafetyRule, 100, false},
+    {10590, S::IdealSlope, 1, false},
+    {10580, S::IdealRiser, 100, false},
+    {10570, S::IdealTread, 100, false},
+    {10550, S::MinExitDistance, 100, false},
+    {10560, S::MaxExitDistance, 100, false},
 };
 
 struct StairRadio {
@@ -126,7 +154,7 @@ void CTevStairSettingsDialog::OnOK(TevDialogWindow& window) {
   e.SetInt(S::Type, type);
   for (const StairBox& box : kStairBoxes) {
     double value = e.Double(box.field) * box.shown;
-    GetItemDouble(box.id, &value, box.zeroKept);
+    GetItemDouble(box.id, &value, box.zeroKept, box.range);
     e.SetDouble(box.field, box.shown == 1 ? value : value * 0.01);
   }
   if (Refused()) return;

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The boxes in the order left, right, top, bottom, with their margins.
+// The boxes in the order left, right, top, bottom, with their margins. A
+// margin may be zero (the border on the contour) but never reaches inside.
 constexpr int kAxisBorderBoxes[] = {TEV_IDC_AXIS_BORDER_LEFT, TEV_IDC_AXIS_BORDER_RIGHT, TEV_IDC_AXIS_BORDER_TOP,
                                     TEV_IDC_AXIS_BORDER_BOTTOM};
 
@@ -42,7 +43,8 @@ void CTevAxisBorderSettingsDialog::OnOK(TevDialogWindow& window) {
   const TevBorderMargins old = drawing.BorderMargins();
   TevBorderMargins typed = old;
   std::array<double*, 4> fields = AxisBorderFields(typed);
-  for (size_t i = 0; i < fields.size(); ++i) GetItemDouble(kAxisBorderBoxes[i], fields[i], false);
+  constexpr TevNumberRange kMargin = {0, TEV_DRAWING_RANGE};
+  for (size_t i = 0; i < fields.size(); ++i) GetItemDouble(kAxisBorderBoxes[i], fields[i], false, kMargin);
   if (Refused()) return;
   TevEditTransaction edit(drawing, TEV_STR_UNDO_AXIS_BORDER);
   edit.ChangeDrawingState();

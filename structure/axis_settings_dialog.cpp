@@ -20,11 +20,23 @@ namespace {
 
 using AxisSetF = TevAxisSettings;
 
-constexpr std::pair<int, size_t> kAxisNumbers[] = {
-    {TEV_IDC_AXIS_LABEL_RADIUS, AxisSetF::LabelRadius},     {TEV_IDC_AXIS_LEFT_X, AxisSetF::LeftLabelX},
-    {TEV_IDC_AXIS_LEFT_Y, AxisSetF::LeftLabelY},            {TEV_IDC_AXIS_RIGHT_X, AxisSetF::RightLabelX},
-    {TEV_IDC_AXIS_RIGHT_Y, AxisSetF::RightLabelY},          {TEV_IDC_AXIS_INFO_DISTANCE, AxisSetF::InfoTextDistance},
-    {TEV_IDC_AXIS_INFO_HEIGHT, AxisSetF::InfoTextHeight},   {TEV_IDC_AXIS_LEFT_DELTA, AxisSetF::LeftDelta},
+// A number box, its field and what it takes: the label's radius and the
+// information text's height may be zero (nothing drawn) but not below.
+struct AxisNumberBox {
+  int id;
+  size_t field;
+  TevNumberRange range = {};
+};
+constexpr TevNumberRange kAxisSizeRange = {0, TEV_DRAWING_RANGE};
+constexpr AxisNumberBox kAxisNumbers[] = {
+    {TEV_IDC_AXIS_LABEL_RADIUS, AxisSetF::LabelRadius, kAxisSizeRange},
+    {TEV_IDC_AXIS_LEFT_X, AxisSetF::LeftLabelX},
+    {TEV_IDC_AXIS_LEFT_Y, AxisSetF::LeftLabelY},
+    {TEV_IDC_AXIS_RIGHT_X, AxisSetF::RightLabelX},
+    {TEV_IDC_AXIS_RIGHT_Y, AxisSetF::RightLabelY},
+    {TEV_IDC_AXIS_INFO_DISTANCE, AxisSetF::InfoTextDistance},
+    {TEV_IDC_AXIS_INFO_HEIGHT, AxisSetF::InfoTextHeight, kAxisSizeRange},
+    {TEV_IDC_AXIS_LEFT_DELTA, AxisSetF::LeftDelta},
     {TEV_IDC_AXIS_RIGHT_DELTA, AxisSetF::RightDelta},
 };
 constexpr std::pair<int, size_t> kAxisChecks[] = {
@@ -78,8 +90,8 @@ void CTevAxisSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   infoFont_.Attach(window, TEV_IDC_AXIS_INFO_FONT);
   infoFont_.m_font = s.Font(AxisSetF::InfoTextFont);
   for (size_t i = 0; i < std::size(kAxisNumbers); ++i) {
-    edits_[i].SubclassWithCharSet(window, kAxisNumbers[i].first, TEV_CHARS_SIGNED);
-    SetItemDouble(kAxisNumbers[i].first, s.Double(kAxisNumbers[i].second));
+    edits_[i].SubclassWithCharSet(window, kAxisNumbers[i].id, TEV_CHARS_SIGNED);
+    SetItemDouble(kAxisNumbers[i].id, s.Double(kAxisNumbers[i].field));
   }
   edits_[9].SubclassWithCharSet(window, TEV_IDC_AXIS_NUMBER, TEV_CHARS_WHOLE);
   window.SetCheck(naming_.axesLettered ? TEV_IDC_AXIS_LETTERED : TEV_IDC_AXIS_NUMERIC, TEV_BST_CHECKED);
@@ -106,10 +118,10 @@ void CTevAxisSettingsDialog::OnOK(TevDialogWindow& window) {
   TevAxisSettings edited;
   std::memcpy(edited.Data(), s.Data(), TevAxisSettings::kSize);
   TevByteView e = edited.View();
-  for (const auto& [id, field] : kAxisNumbers) {
-    double value = e.Double(field);
-    GetItemDouble(id, &value, false);
-    e.SetDouble(field, value);
+  for (const AxisNumberBox& box : kAxisNumbers) {
+    double value = e.Double(box.field);
+    GetItemDouble(box.id, &value, false, box.range);
+    e.SetDouble(box.field, value);
   }
   int32_t number = naming_.nextAxisNumber;
   if (!single_) GetItemInt(TEV_IDC_AXIS_NUMBER, &number);

@@ -13,19 +13,22 @@ namespace {
 
 using BeamF = TevBeamSettings;
 
-// A number box: its control, its field, its characters and whether a zero
-// typed there leaves the field as it was.
+// A number box: its control, its field, its characters, whether a zero
+// typed there leaves the field as it was, and what it takes.
 struct BeamNumberBox {
   int id;
   size_t field;
   const char* chars;
   bool keepOnZero;
+  TevNumberRange range = {};
 };
+// The section's sizes go no further than the analyses take.
+constexpr TevNumberRange kBeamSectionRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
 constexpr BeamNumberBox kBeamNumbers[] = {
-    {TEV_IDC_BEAM_HEIGHT, BeamF::Height, TEV_CHARS_SIGNED, true},
+    {TEV_IDC_BEAM_HEIGHT, BeamF::Height, TEV_CHARS_SIGNED, true, kBeamSectionRange},
     {TEV_IDC_BEAM_ELEVATION, BeamF::Elevation, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_BEAM_NAME_HEIGHT, BeamF::NameTextHeight, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_BEAM_SIZE_HEIGHT, BeamF::SizeTextHeight, TEV_CHARS_SIGNED, false},
+    {TEV_IDC_BEAM_NAME_HEIGHT, BeamF::NameTextHeight, TEV_CHARS_SIGNED, false, TevSizeRange()},
+    {TEV_IDC_BEAM_SIZE_HEIGHT, BeamF::SizeTextHeight, TEV_CHARS_SIGNED, false, TevSizeRange()},
     {TEV_IDC_BEAM_SIZE_X, BeamF::SizeTextX, TEV_CHARS_SIGNED, false},
     {TEV_IDC_BEAM_SIZE_Y, BeamF::SizeTextY, TEV_CHARS_SIGNED, false},
     {TEV_IDC_BEAM_NAME_X, BeamF::NameTextX, TEV_CHARS_SIGNED, false},
@@ -176,10 +179,10 @@ void CTevBeamSettingsDialog::OnOK(TevDialogWindow& window) {
   std::memcpy(edited.Data(), s.Data(), TevBeamSettings::kSize);
   TevByteView e = edited.View();
   double width = e.Double(BeamF::Width);
-  GetItemDouble(TEV_IDC_BEAM_WIDTH, &width, true);
+  GetItemDouble(TEV_IDC_BEAM_WIDTH, &width, true, kBeamSectionRange);
   for (const BeamNumberBox& box : kBeamNumbers) {
     double value = e.Double(box.field);
-    GetItemDouble(box.id, &value, box.keepOnZero);
+    GetItemDouble(box.id, &value, box.keepOnZero, box.range);
     e.SetDouble(box.field, value);
   }
   double offset = e.Double(BeamF::Offset);

@@ -21,23 +21,28 @@ struct ColumnDoubleBox {
   int id;
   size_t field;
   const char* chars;
+  TevNumberRange range = {};
 };
+// The section's sizes go no further than the analyses take; the plaster
+// may be none.
+constexpr TevNumberRange kColumnSectionRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
+constexpr TevNumberRange kColumnPlasterRange = {0, TEV_MODEL_SIZE_LIMIT};
 // The sizes first: a size of about zero keeps the one stored.
 constexpr size_t kColumnSizeBoxes = 2;
 constexpr ColumnDoubleBox kColumnDoubles[] = {
-    {TEV_IDC_COLUMN_SIZE_X, ColumnF::SizeX, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_COLUMN_SIZE_Y, ColumnF::SizeY, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_COLUMN_SIZE_X, ColumnF::SizeX, TEV_CHARS_UNSIGNED, kColumnSectionRange},
+    {TEV_IDC_COLUMN_SIZE_Y, ColumnF::SizeY, TEV_CHARS_UNSIGNED, kColumnSectionRange},
     {TEV_IDC_COLUMN_OFFSET_X, ColumnF::OffsetX, TEV_CHARS_SIGNED},
     {TEV_IDC_COLUMN_OFFSET_Y, ColumnF::OffsetY, TEV_CHARS_SIGNED},
     {TEV_IDC_COLUMN_ELEVATION, ColumnF::Elevation, TEV_CHARS_SIGNED},
     {TEV_IDC_COLUMN_UPPER_ELEVATION, ColumnF::UpperElevation, TEV_CHARS_SIGNED},
-    {TEV_IDC_COLUMN_NAME_HEIGHT, ColumnF::NameTextHeight, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_COLUMN_SIZE_HEIGHT, ColumnF::SizeTextHeight, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_COLUMN_NAME_HEIGHT, ColumnF::NameTextHeight, TEV_CHARS_UNSIGNED, TevSizeRange()},
+    {TEV_IDC_COLUMN_SIZE_HEIGHT, ColumnF::SizeTextHeight, TEV_CHARS_UNSIGNED, TevSizeRange()},
     {TEV_IDC_COLUMN_SIZE_TEXT_X, ColumnF::SizeTextX, TEV_CHARS_SIGNED},
     {TEV_IDC_COLUMN_SIZE_TEXT_Y, ColumnF::SizeTextY, TEV_CHARS_SIGNED},
     {TEV_IDC_COLUMN_NAME_X, ColumnF::NameTextX, TEV_CHARS_SIGNED},
     {TEV_IDC_COLUMN_NAME_Y, ColumnF::NameTextY, TEV_CHARS_SIGNED},
-    {TEV_IDC_COLUMN_PLASTER_THICKNESS, ColumnF::PlasterThickness, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_COLUMN_PLASTER_THICKNESS, ColumnF::PlasterThickness, TEV_CHARS_UNSIGNED, kColumnPlasterRange},
 };
 
 constexpr std::pair<int, size_t> kColumnColours[] = {
@@ -157,7 +162,7 @@ void CTevColumnSettingsDialog::OnOK(TevDialogWindow& window) {
   for (size_t i = 0; i < std::size(kColumnDoubles); ++i) {
     const ColumnDoubleBox& box = kColumnDoubles[i];
     double value = e.Double(box.field);
-    GetItemDouble(box.id, &value, i < kColumnSizeBoxes);
+    GetItemDouble(box.id, &value, i < kColumnSizeBoxes, box.range);
     e.SetDouble(box.field, value);
   }
   int32_t points = e.Int(ColumnF::CirclePoints);

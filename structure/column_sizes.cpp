@@ -127,11 +127,21 @@ void CTevColumnLengthDialog::EnableEntries(TevDialogWindow& window) {
 }
 
 void CTevColumnLengthDialog::OnOK(TevDialogWindow& window) {
-  for (int id : {TEV_IDC_COLUMN_LONG_SIDE, TEV_IDC_COLUMN_SHORT_SIDE})
-    if (!TevReadSizeEntry(window.ItemText(id)).readable) {
+  // An amount (after its sign) below zero or beyond the largest member
+  // size is no size a column can take or grow by; a zero size is refused
+  // after the dialog, as the command does.
+  constexpr TevNumberRange kMetres = {0, TEV_MODEL_SIZE_LIMIT};
+  for (int id : {TEV_IDC_COLUMN_LONG_SIDE, TEV_IDC_COLUMN_SHORT_SIDE}) {
+    TevSizeEntry entry = TevReadSizeEntry(window.ItemText(id));
+    if (!entry.readable) {
       RefuseItem(id);
       return;
     }
+    if (!kMetres.Holds(entry.value)) {
+      RefuseItemRange(id, {0, TEV_MODEL_SIZE_LIMIT / TEV_CENTIMETRE});  // as typed, in centimetres
+      return;
+    }
+  }
   longSide = window.ItemText(TEV_IDC_COLUMN_LONG_SIDE);
   shortSide = window.ItemText(TEV_IDC_COLUMN_SHORT_SIDE);
   swap = window.CheckState(TEV_IDC_COLUMN_SWAP) == TEV_BST_CHECKED;
@@ -140,7 +150,7 @@ void CTevColumnLengthDialog::OnOK(TevDialogWindow& window) {
 }
 
 void TevApplyColumnXSize(TEV_COLUMN_ENTITY& column, double xLength) {
-  if (xLength <= GEO_EPS) return;
+  if (xLength <= GEO_EPS || xLength > TEV_MODEL_SIZE_LIMIT) return;
   bool plus = column.optionFlags & TEV_OPT_COL_PX_ENABLED, minus = column.optionFlags & TEV_OPT_COL_NX_ENABLED;
   if (!plus && !minus) return;
   double grown = xLength - column.xLength;
@@ -149,7 +159,7 @@ void TevApplyColumnXSize(TEV_COLUMN_ENTITY& column, double xLength) {
 }
 
 void TevApplyColumnYSize(TEV_COLUMN_ENTITY& column, double yLength) {
-  if (yLength <= GEO_EPS) return;
+  if (yLength <= GEO_EPS || yLength > TEV_MODEL_SIZE_LIMIT) return;
   bool plus = column.optionFlags & TEV_OPT_COL_PY_ENABLED, minus = column.optionFlags & TEV_OPT_COL_NY_ENABLED;
   if (!plus && !minus) return;
   double grown = yLength - column.yLength;

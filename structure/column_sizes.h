@@ -62,8 +62,9 @@ class CTevColumnLengthDialog : public CTevDialog {
   bool swapTicked_ = false;
 };
 
-// The side rules: the new size (when above 1e-7) is taken and the section
-// moves so that only the enabled sides grow.
+// The side rules: the new size (when above 1e-7 and no larger than the
+// analyses take) is taken and the section moves so that only the enabled
+// sides grow.
 void TevApplyColumnXSize(TEV_COLUMN_ENTITY& column, double xLength);
 void TevApplyColumnYSize(TEV_COLUMN_ENTITY& column, double yLength);
 

@@ -12,30 +12,36 @@ namespace {
 
 using FoundF = TevContinuousFoundationSettings;
 
-// A number box: its control, its field, its characters and whether a zero
-// typed there leaves the field as it was; in the order OK reads them.
+// A number box: its control, its field, its characters, whether a zero
+// typed there leaves the field as it was, and what it takes; in the order
+// OK reads them.
 struct FoundNumberBox {
   int id;
   size_t field;
   const char* chars;
   bool keepOnZero;
+  TevNumberRange range = {};
 };
+// The section's sizes go no further than the analyses take; a projection
+// beside the stem may be none.
+constexpr TevNumberRange kFoundSectionRange = TevSizeRange(TEV_MODEL_SIZE_LIMIT);
+constexpr TevNumberRange kFoundProjectionRange = {0, TEV_MODEL_SIZE_LIMIT};
 constexpr FoundNumberBox kFoundNumbers[] = {
-    {TEV_IDC_FOUND_WIDTH, FoundF::Width, TEV_CHARS_SIGNED, false},
+    {TEV_IDC_FOUND_WIDTH, FoundF::Width, TEV_CHARS_SIGNED, false, kFoundSectionRange},
     {TEV_IDC_FOUND_OFFSET, FoundF::Offset, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_FOUND_HEIGHT, FoundF::Height, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_FOUND_UPPER_H1, FoundF::UpperHeight1, TEV_CHARS_SIGNED, true},
-    {TEV_IDC_FOUND_UPPER_H2, FoundF::UpperHeight2, TEV_CHARS_SIGNED, true},
-    {TEV_IDC_FOUND_UPPER_WIDTH, FoundF::UpperWidth, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_FOUND_UNDER_H1, FoundF::UnderHeight1, TEV_CHARS_SIGNED, true},
-    {TEV_IDC_FOUND_UNDER_H2, FoundF::UnderHeight2, TEV_CHARS_SIGNED, true},
-    {TEV_IDC_FOUND_UNDER_WIDTH, FoundF::UnderWidth, TEV_CHARS_SIGNED, false},
+    {TEV_IDC_FOUND_HEIGHT, FoundF::Height, TEV_CHARS_SIGNED, false, kFoundSectionRange},
+    {TEV_IDC_FOUND_UPPER_H1, FoundF::UpperHeight1, TEV_CHARS_SIGNED, true, kFoundSectionRange},
+    {TEV_IDC_FOUND_UPPER_H2, FoundF::UpperHeight2, TEV_CHARS_SIGNED, true, kFoundSectionRange},
+    {TEV_IDC_FOUND_UPPER_WIDTH, FoundF::UpperWidth, TEV_CHARS_SIGNED, false, kFoundProjectionRange},
+    {TEV_IDC_FOUND_UNDER_H1, FoundF::UnderHeight1, TEV_CHARS_SIGNED, true, kFoundSectionRange},
+    {TEV_IDC_FOUND_UNDER_H2, FoundF::UnderHeight2, TEV_CHARS_SIGNED, true, kFoundSectionRange},
+    {TEV_IDC_FOUND_UNDER_WIDTH, FoundF::UnderWidth, TEV_CHARS_SIGNED, false, kFoundProjectionRange},
     {TEV_IDC_FOUND_ELEVATION, FoundF::Elevation, TEV_CHARS_SIGNED, false},
     {TEV_IDC_FOUND_BENT_ANGLE, FoundF::BentBarAngle, TEV_CHARS_UNSIGNED, true},
     {TEV_IDC_FOUND_BENT_MIN, FoundF::MinBentBarRatio, TEV_CHARS_UNSIGNED, false},
     {TEV_IDC_FOUND_BENT_MAX, FoundF::MaxBentBarRatio, TEV_CHARS_UNSIGNED, false},
-    {TEV_IDC_FOUND_NAME_HEIGHT, FoundF::NameTextHeight, TEV_CHARS_SIGNED, false},
-    {TEV_IDC_FOUND_SIZE_HEIGHT, FoundF::SizeTextHeight, TEV_CHARS_SIGNED, false},
+    {TEV_IDC_FOUND_NAME_HEIGHT, FoundF::NameTextHeight, TEV_CHARS_SIGNED, false, TevSizeRange()},
+    {TEV_IDC_FOUND_SIZE_HEIGHT, FoundF::SizeTextHeight, TEV_CHARS_SIGNED, false, TevSizeRange()},
     {TEV_IDC_FOUND_SIZE_X, FoundF::SizeTextX, TEV_CHARS_SIGNED, false},
     {TEV_IDC_FOUND_SIZE_Y, FoundF::SizeTextY, TEV_CHARS_SIGNED, false},
     {TEV_IDC_FOUND_NAME_X, FoundF::NameTextX, TEV_CHARS_SIGNED, false},
@@ -126,7 +132,7 @@ void CTevFoundationSettingsDialog::OnOK(TevDialogWindow& window) {
   TevByteView e = edited.View();
   for (const FoundNumberBox& box : kFoundNumbers) {
     double value = e.Double(box.field);
-    GetItemDouble(box.id, &value, box.keepOnZero);
+    GetItemDouble(box.id, &value, box.keepOnZero, box.range);
     e.SetDouble(box.field, value);
   }
   nameBox_.Read(*this, TEV_IDC_FOUND_NAME);

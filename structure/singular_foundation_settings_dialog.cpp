@@ -15,21 +15,29 @@ namespace {
 
 using SFoundF = TevSingleFootingSettings;
 
-// The number boxes and their fields, in the order OK reads them.
-constexpr std::pair<int, size_t> kSFoundNumbers[] = {
-    {TEV_IDC_SFOUND_NAME_HEIGHT, SFoundF::NameTextHeight},
-    {TEV_IDC_SFOUND_SIZE_HEIGHT, SFoundF::SizeTextHeight},
+// The number boxes, their fields and what each takes, in the order OK
+// reads them. The footing's sizes may be zero but go no further than the
+// analyses take.
+struct SFoundNumberBox {
+  int id;
+  size_t field;
+  TevNumberRange range = {};
+};
+constexpr TevNumberRange kSFoundSizeRange = {0, TEV_MODEL_SIZE_LIMIT};
+constexpr SFoundNumberBox kSFoundNumbers[] = {
+    {TEV_IDC_SFOUND_NAME_HEIGHT, SFoundF::NameTextHeight, TevSizeRange()},
+    {TEV_IDC_SFOUND_SIZE_HEIGHT, SFoundF::SizeTextHeight, TevSizeRange()},
     {TEV_IDC_SFOUND_SIZE_X, SFoundF::SizeTextX},
     {TEV_IDC_SFOUND_SIZE_Y, SFoundF::SizeTextY},
     {TEV_IDC_SFOUND_NAME_X, SFoundF::NameTextX},
     {TEV_IDC_SFOUND_NAME_Y, SFoundF::NameTextY},
     {TEV_IDC_SFOUND_ELEVATION, SFoundF::Elevation},
-    {TEV_IDC_SFOUND_WIDTH, SFoundF::SizeX},
-    {TEV_IDC_SFOUND_HEIGHT, SFoundF::SizeY},
+    {TEV_IDC_SFOUND_WIDTH, SFoundF::SizeX, kSFoundSizeRange},
+    {TEV_IDC_SFOUND_HEIGHT, SFoundF::SizeY, kSFoundSizeRange},
     {TEV_IDC_SFOUND_DELTA_X, SFoundF::OffsetX},
     {TEV_IDC_SFOUND_DELTA_Y, SFoundF::OffsetY},
-    {TEV_IDC_SFOUND_HEIGHT_AT_COLUMN, SFoundF::HeightAtColumn},
-    {TEV_IDC_SFOUND_HEIGHT_AT_SIDE, SFoundF::HeightAtSide},
+    {TEV_IDC_SFOUND_HEIGHT_AT_COLUMN, SFoundF::HeightAtColumn, kSFoundSizeRange},
+    {TEV_IDC_SFOUND_HEIGHT_AT_SIDE, SFoundF::HeightAtSide, kSFoundSizeRange},
     {TEV_IDC_SFOUND_INNER_OFFSET, SFoundF::InnerOffset},
 };
 static_assert(std::size(kSFoundNumbers) == 14);
@@ -76,8 +84,8 @@ void CTevSingularFoundationSettingsDialog::OnInitDialog(TevDialogWindow& window)
   // The boxes are filled while disarmed: filling a size is no typing.
   armed_ = false;
   for (size_t i = 0; i < std::size(kSFoundNumbers); ++i) {
-    edits_[i].SubclassWithCharSet(window, kSFoundNumbers[i].first, TEV_CHARS_SIGNED);
-    SetItemDouble(kSFoundNumbers[i].first, s.Double(kSFoundNumbers[i].second));
+    edits_[i].SubclassWithCharSet(window, kSFoundNumbers[i].id, TEV_CHARS_SIGNED);
+    SetItemDouble(kSFoundNumbers[i].id, s.Double(kSFoundNumbers[i].field));
   }
   for (size_t i = 0; i < std::size(kSFoundColours); ++i) {
     colours_[i].AttachToDlgItem(window, kSFoundColours[i].first);
@@ -165,16 +173,17 @@ void CTevSingularFoundationSettingsDialog::OnOK(TevDialogWindow& window) {
     UpdateY();
   }
   // Everything is read into a copy first: a refused box leaves the
-  // settings as they were. Sizes are taken as typed, zero included.
+  // settings as they were. Sizes are taken as typed, zero included,
+  // within what each box takes.
   TevByteView s = TevGS().SingleFooting();
   TevSingleFootingSettings edited;
   std::memcpy(edited.Data(), s.Data(), TevSingleFootingSettings::kSize);
   TevByteView e = edited.View();
   armed_ = false;
-  for (const auto& [id, field] : kSFoundNumbers) {
-    double value = e.Double(field);
-    GetItemDouble(id, &value, false);
-    e.SetDouble(field, value);
+  for (const SFoundNumberBox& box : kSFoundNumbers) {
+    double value = e.Double(box.field);
+    GetItemDouble(box.id, &value, false, box.range);
+    e.SetDouble(box.field, value);
   }
   nameBox_.Read(*this, TEV_IDC_SFOUND_NAME);
   armed_ = placement_ != TEV_FOOTING_FROM_SETTINGS;

@@ -23,6 +23,7 @@
 #include "model/undo_list.h"
 #include "tests/elements/wall_mode_fixture.h"
 #include "tests/support/drawing_bytes.h"
+#include "tests/support/number_box_refusal.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -127,6 +128,59 @@ TEST_F(WallEditTest, ALengthOfZeroLeavesEveryEndWhereItWas) {
   EXPECT_DOUBLE_EQ(wall->X[1], 30) << "both ends on one point would be no wall";
   EXPECT_NE(wall->nodeIds[0], wall->nodeIds[1]);
   EXPECT_DOUBLE_EQ(wall->height, 3) << "the other values still apply";
+}
+
+// A thickness or height of zero or below, or beyond what the analyses
+// take, and a length below zero or beyond the drawing are refused with the
+// message that says what the box takes: the dialog stays open with the
+// focus in the box, and the wall keeps what it had.
+TEST_F(WallEditTest, AValueOutsideWhatItsBoxTakesIsRefusedAndLeavesTheWall) {
+  enum Value { kWallLength, kThickness, kHeight };
+  const struct {
+    Value value;
+    const char* typed;
+    double stored;        // the wall's after OK (20 long, 0.2 thick, 2.85 high before)
+    const char* message;  // null when the dialog closes
+  } cases[] = {
+      {kThickness, "0.3", 0.3, nullptr},
+      {kThickness, "0", 0.2, kTevMemberSizeRefused},
+      {kThickness, "-3", 0.2, kTevMemberSizeRefused},
+      {kThickness, "1000.01", 0.2, kTevMemberSizeRefused},
+      {kThickness, "1e12", 0.2, kTevMemberSizeRefused},
+      {kHeight, "3", 3, nullptr},
+      {kHeight, "0", 2.85, kTevMemberSizeRefused},
+      {kHeight, "-3", 2.85, kTevMemberSizeRefused},
+      {kHeight, "1001", 2.85, kTevMemberSizeRefused},
+      {kHeight, "1e12", 2.85, kTevMemberSizeRefused},
+      {kWallLength, "25", 25, nullptr},
+      {kWallLength, "-3", 20, kTevDrawingSizeOrNoneRefused},
+      {kWallLength, "10000001", 20, kTevDrawingSizeOrNoneRefused},
+      {kWallLength, "1e12", 20, kTevDrawingSizeOrNoneRefused},
+  };
+  const int applies[] = {TEV_IDC_WALL_EDIT_APPLY_LENGTH, TEV_IDC_WALL_EDIT_APPLY_THICKNESS,
+                         TEV_IDC_WALL_EDIT_APPLY_HEIGHT};
+  const int edits[] = {TEV_IDC_WALL_EDIT_LENGTH, TEV_IDC_WALL_EDIT_THICKNESS, TEV_IDC_WALL_EDIT_HEIGHT};
+  double y = 2;  // each case a wall of its own, 3 m above the last
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(edits[c.value]) + " typed " + c.typed);
+    y += 3;
+    TEV_WALL_ENTITY* wall = AddWall(10, y, 30, y);
+    wall->thickness = 0.2;
+    wall->height = 2.85;
+    const int32_t handle = wall->handle;
+    auto measure = [&] {
+      const TEV_WALL_ENTITY& w = *Find(handle);
+      return c.value == kThickness ? w.thickness : c.value == kHeight ? w.height : w.X[1] - w.X[0];
+    };
+    auto run = [&](Script script) {
+      PickAndEdit({{12, y}}, [&](TevMemoryDialogWindow& w) {
+        w.ClickItem(applies[c.value]);
+        script(w);
+      });
+    };
+    TevTypeAndConfirm(ui_, run, edits[c.value], c.typed, c.message, measure);
+    EXPECT_DOUBLE_EQ(measure(), c.stored);
+  }
 }
 
 TEST_F(WallEditTest, TurningAboutTheMiddleStoresAWallPastTheRuleReversed) {

@@ -21,6 +21,7 @@
 #include "stairs_roofs/stair_entity.h"
 #include "stairs_roofs/stair_settings_dialog.h"
 #include "tests/support/drawing_bytes.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/support/scripted_user_interface.h"
 #include "tests/view/mode_test_support.h"
 #include "view/mode_factory.h"
@@ -368,6 +369,50 @@ TEST_F(StairEditTest, SizesThatLayOutNoStepOrTooManyAreRefused) {
   ASSERT_FALSE(answers_.Notices().empty());
   EXPECT_EQ(answers_.Notices().back().textId, 22860);
   EXPECT_EQ(TevDrawingBytes(drawing_), before);
+}
+
+// The step numbers' height may be zero (too small to see) but not below it
+// nor beyond the drawing; a tread must be more than zero and no larger than
+// a member may be. A number outside is refused with the message that says
+// what the box takes, the dialog stays open with the focus in the box and
+// the stair keeps what it had. A tread within it that lays out no step is
+// refused as before.
+TEST_F(StairEditTest, AStepNumberHeightOrATreadOutsideWhatItsBoxTakesIsRefused) {
+  constexpr const char* kNoStair = "Merdiven oluşturulamadı.";
+  const struct {
+    int id;
+    const char* typed;
+    double height;        // the step numbers' after OK (0.2 before)
+    const char* message;  // null when the dialog closes
+  } cases[] = {
+      {TEV_IDC_SE_NUMBER_HEIGHT, "0.3", 0.3, nullptr},
+      {TEV_IDC_SE_NUMBER_HEIGHT, "0", 0, nullptr},
+      {TEV_IDC_SE_NUMBER_HEIGHT, "-3", 0.2, kTevDrawingSizeOrNoneRefused},
+      {TEV_IDC_SE_NUMBER_HEIGHT, "10000001", 0.2, kTevDrawingSizeOrNoneRefused},
+      {TEV_IDC_SE_NUMBER_HEIGHT, "1e12", 0.2, kTevDrawingSizeOrNoneRefused},
+      {TEV_IDC_SE_TREAD, "0", 0.2, kTevMemberCentimetresRefused},
+      {TEV_IDC_SE_TREAD, "-3", 0.2, kTevMemberCentimetresRefused},
+      {TEV_IDC_SE_TREAD, "100001", 0.2, kTevMemberCentimetresRefused},
+      {TEV_IDC_SE_TREAD, "1e12", 0.2, kTevMemberCentimetresRefused},
+      {TEV_IDC_SE_TREAD, "5000", 0.2, kNoStair},
+  };
+  TEV_STAIR_ENTITY* stair = Placed(30);
+  ASSERT_NE(stair, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " typed " + c.typed);
+    stair->numberHeight = 0.2;
+    const double tread = stair->tread;
+    auto run = [&](Script script) {
+      ui_.ExpectDialog(TEV_DLG_STAIR_EDIT, std::move(script));
+      CTevStairEditDialog(nullptr, *stair).RunModal();
+    };
+    auto stored = [&] { return c.id == TEV_IDC_SE_TREAD ? stair->tread : stair->numberHeight; };
+    TevTypeAndConfirm(ui_, run, c.id, c.typed, c.message, stored);
+    EXPECT_DOUBLE_EQ(stair->numberHeight, c.height);
+    if (c.message) {
+      EXPECT_DOUBLE_EQ(stair->tread, tread);
+    }
+  }
 }
 
 TEST_F(StairEditTest, TheSettingsCommandPlacesAsTheStairCommandAfterTheDialog) {

@@ -8,6 +8,7 @@
 #include "model/entity_walk.h"
 #include "model/undo_list.h"
 #include "tests/structure/story_fixture.h"
+#include "tests/support/number_box_refusal.h"
 #include "structure/structure_commands.h"
 #include "view/graph_commands.h"
 #include "view/window_commands.h"
@@ -149,6 +150,44 @@ TEST_F(ColumnSizes, RefusesWithoutColumnsAndAZeroSize) {
   EXPECT_DOUBLE_EQ(column->yLength, 0.5);
   EXPECT_TRUE(column->Selected());
   EXPECT_EQ(Drawing().UndoList().Size(), 0);
+}
+
+// An amount below zero after its sign, or beyond the largest member size
+// the analyses take, is refused in the dialog with the message that says
+// what the entry takes (in centimetres, as typed): the dialog stays open
+// with the focus in the entry and the column keeps its size. A size that
+// the change would carry beyond that limit leaves its side as it was.
+TEST_F(ColumnSizes, AnAmountOrASizeBeyondWhatAColumnTakesChangesNothing) {
+  constexpr const char* kCentimetres = "Geçerli bir sayı girin: değer 0 ile 100000 arasında olmalı.";
+  const struct {
+    const char* longSide;
+    bool refused;
+    double xLength, yLength;  // after OK (30 x 50 before)
+  } cases[] = {
+      {"60", false, 0.3, 0.6},
+      {"+20", false, 0.3, 0.7},
+      {"100001", true, 0.3, 0.5},
+      {"+100001", true, 0.3, 0.5},
+      {"--3", true, 0.3, 0.5},
+      {"100000000000000", true, 0.3, 0.5},
+      {"+99990", false, 0.3, 0.5},  // 1000.4 m: more than a member may be
+  };
+  double x = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.longSide);
+    x += 2;
+    TEV_COLUMN_ENTITY* column = Selected(x, 0);
+    auto run = [&](TevScriptedUserInterface::DialogScript script) {
+      ui_.ExpectDialog(TEV_DLG_COLUMN_LENGTH, std::move(script));
+      Window().RebuildSelectionLists();
+      TevEditSelectedColumnSizes(Window());
+    };
+    TevTypeAndConfirm(ui_, run, TEV_IDC_COLUMN_LONG_SIDE, c.longSide, c.refused ? kCentimetres : nullptr,
+                      [&] { return column->yLength; });
+    EXPECT_DOUBLE_EQ(column->xLength, c.xLength);
+    EXPECT_DOUBLE_EQ(column->yLength, c.yLength);
+    column->Deselect(false);
+  }
 }
 
 TEST_F(ColumnSizes, TickingTheSwapBoxDisablesTheEntriesAndClearingItEnablesThem) {

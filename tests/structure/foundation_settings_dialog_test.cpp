@@ -105,7 +105,8 @@ TEST_F(FoundationSettingsDialog, AZeroKeepsTheProjectionHeightsAndTheAngleButNot
   for (const Case& c : {Case{TEV_IDC_FOUND_UPPER_H1, FoundSetF::UpperHeight1, 0.4}, Case{TEV_IDC_FOUND_UPPER_H2, FoundSetF::UpperHeight2, 0.4},
                         Case{TEV_IDC_FOUND_UNDER_H1, FoundSetF::UnderHeight1, 0.4}, Case{TEV_IDC_FOUND_UNDER_H2, FoundSetF::UnderHeight2, 0.4},
                         Case{TEV_IDC_FOUND_BENT_ANGLE, FoundSetF::BentBarAngle, 45},
-                        Case{TEV_IDC_FOUND_UPPER_WIDTH, FoundSetF::UpperWidth, 0}, Case{TEV_IDC_FOUND_HEIGHT, FoundSetF::Height, 0}}) {
+                        Case{TEV_IDC_FOUND_UPPER_WIDTH, FoundSetF::UpperWidth, 0},
+                        Case{TEV_IDC_FOUND_UNDER_WIDTH, FoundSetF::UnderWidth, 0}}) {
     SCOPED_TRACE(c.id);
     const TevGeneralSettings before = TevGS();
     Run([&](TevMemoryDialogWindow& w) {
