@@ -1,12 +1,12 @@
 // One sound building run through the whole analysis at the plan origin and
 // moved far from it (national grid coordinates): its two stories of 3 x 3
-// columns of 50 x 50 on 4 m bays, the beams between them, those along x
-// carrying walls, the modal earthquake analysis. Moved by whole metres it
-// is the same building: the same weights, periods, earthquake forces, end
-// forces and displacements at its corners, to 1e-9 of each quantity's
-// largest value. (The places are sums of powers of two, so that the
-// drawing's own geometry, its outlines and their crossings, is the same to
-// the last bit and only the analysis is measured.) Moved so far that the
+// columns on a square grid, the beams between them, those along x
+// carrying walls, the modal earthquake analysis; in the fuller figure also
+// continuous foundations, analysed slabs with strips and a point load, and
+// the slab stage. Moved anywhere within the range the check takes it is
+// the same building: the same weights, periods, earthquake forces, end
+// forces, foundation forces, slab moments and displacements at its
+// corners, to 1e-9 of each quantity's largest value. Moved so far that the
 // drawing's own node tolerance (1e-7 of the coordinate) takes a short
 // beam's two ends for one node, the check names that beam before any
 // analysis runs.
