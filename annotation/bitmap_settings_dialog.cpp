@@ -86,8 +86,8 @@ void CTevBitmapSettingsDialog::ChooseFile(TevDialogWindow& window) {
 void CTevBitmapSettingsDialog::OnOK(TevDialogWindow& window) {
   TevByteView s = TevGS().Bitmap();
   double width = s.Double(F::Width), height = s.Double(F::Height);
-  GetItemDouble(TEV_IDC_BITMAP_WIDTH, &width, true);
-  GetItemDouble(TEV_IDC_BITMAP_HEIGHT, &height, true);
+  GetItemDouble(TEV_IDC_BITMAP_WIDTH, &width, true, TevSizeRange());
+  GetItemDouble(TEV_IDC_BITMAP_HEIGHT, &height, true, TevSizeRange());
   if (Refused()) return;
   s.SetDouble(F::Width, width);
   s.SetDouble(F::Height, height);

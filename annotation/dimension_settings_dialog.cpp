@@ -12,19 +12,26 @@ namespace {
 
 using DimF = TevDimensionSettings;
 
-// The number boxes: control, settings field and the factor from the field
-// to the box (1000: metres shown in millimetres).
+// The number boxes: control, settings field, the factor from the field
+// to the box (1000: metres shown in millimetres) and what the box takes.
+// The text, the ticks and the rows' spacing are sizes; the gaps,
+// extensions and offsets may be nothing or lie either way.
 struct DimBox {
   int id;
   size_t field;
   double shown;
+  TevNumberRange range;
 };
 constexpr DimBox kDimBoxes[] = {
-    {TEV_IDC_DIM_TEXT_HEIGHT, DimF::TextHeight, 1000},       {TEV_IDC_DIM_TICK_SIZE, DimF::TickSize, 1000},
-    {TEV_IDC_DIM_EXTENSION_GAP, DimF::ExtensionGap, 1},      {TEV_IDC_DIM_LINE_EXTENSION, DimF::LineExtension, 1000},
-    {TEV_IDC_DIM_OVERSHOOT, DimF::Overshoot, 1000},          {TEV_IDC_DIM_OFFSET_DISTANCE, DimF::OffsetDistance, 1},
-    {TEV_IDC_DIM_ROW_SPACING, DimF::RowSpacing, 1},          {TEV_IDC_DIM_DISPLACED, DimF::DisplacedDistance, 1},
-    {TEV_IDC_DIM_TEXT_GAP, DimF::TextGap, 1000},
+    {TEV_IDC_DIM_TEXT_HEIGHT, DimF::TextHeight, 1000, TevSizeRange()},
+    {TEV_IDC_DIM_TICK_SIZE, DimF::TickSize, 1000, TevSizeRange()},
+    {TEV_IDC_DIM_EXTENSION_GAP, DimF::ExtensionGap, 1, {}},
+    {TEV_IDC_DIM_LINE_EXTENSION, DimF::LineExtension, 1000, {}},
+    {TEV_IDC_DIM_OVERSHOOT, DimF::Overshoot, 1000, {}},
+    {TEV_IDC_DIM_OFFSET_DISTANCE, DimF::OffsetDistance, 1, {}},
+    {TEV_IDC_DIM_ROW_SPACING, DimF::RowSpacing, 1, TevSizeRange()},
+    {TEV_IDC_DIM_DISPLACED, DimF::DisplacedDistance, 1, {}},
+    {TEV_IDC_DIM_TEXT_GAP, DimF::TextGap, 1000, {}},
 };
 
 constexpr std::pair<int, size_t> kDimChecks[] = {
@@ -94,10 +101,10 @@ void CTevDimSettingsDialog::OnOK(TevDialogWindow& window) {
   double values[std::size(kDimBoxes)];
   for (size_t i = 0; i < std::size(kDimBoxes); ++i) {
     values[i] = s.Double(kDimBoxes[i].field) * kDimBoxes[i].shown;
-    GetItemDouble(kDimBoxes[i].id, &values[i], false);
+    GetItemDouble(kDimBoxes[i].id, &values[i], false, kDimBoxes[i].range);
   }
   int32_t decimals = s.Int(DimF::Decimals);
-  GetItemInt(TEV_IDC_DIM_DECIMALS, &decimals);
+  GetItemInt(TEV_IDC_DIM_DECIMALS, &decimals, TevCountRange(0));
   if (Refused()) return;
   for (size_t i = 0; i < std::size(kDimBoxes); ++i) {
     // A box left as shown keeps its field to the bit: the millimetres

@@ -20,20 +20,23 @@ constexpr TevRadio kDirections[] = {{TEV_IDC_ELEV_UPWARDS, 1}, {TEV_IDC_ELEV_DOW
 constexpr TevRadio kFills[] = {{TEV_IDC_ELEV_OUTLINE, 1}, {TEV_IDC_ELEV_FILLED, 2}};
 
 // The number boxes: control, field, characters taken, the factor from the
-// field to the box.
+// field to the box, what the box takes. The text height may be zero (no
+// text drawn); the symbol, turned over by a sign, the distances along the
+// level line and the text offsets may lie either way.
 struct ElevBox {
   int id;
   size_t field;
   const char* chars;
   double shown;
+  TevNumberRange range;
 };
 constexpr ElevBox kBoxes[] = {
-    {TEV_IDC_ELEV_TEXT_HEIGHT, ElevF::TextHeight, TEV_CHARS_UNSIGNED, 1},
-    {TEV_IDC_ELEV_SYMBOL_SIZE, ElevF::SymbolSize, TEV_CHARS_SIGNED, 1},
-    {TEV_IDC_ELEV_MARK_DISTANCE, ElevF::MarkDistance, TEV_CHARS_SIGNED, 1},
-    {TEV_IDC_ELEV_EXTENSION, ElevF::Extension, TEV_CHARS_SIGNED, 1},
-    {TEV_IDC_ELEV_TEXT_DX, ElevF::TextOffsetX, TEV_CHARS_SIGNED, 1000},
-    {TEV_IDC_ELEV_TEXT_DY, ElevF::TextOffsetY, TEV_CHARS_SIGNED, 1000},
+    {TEV_IDC_ELEV_TEXT_HEIGHT, ElevF::TextHeight, TEV_CHARS_UNSIGNED, 1, TevSizeOrZeroRange()},
+    {TEV_IDC_ELEV_SYMBOL_SIZE, ElevF::SymbolSize, TEV_CHARS_SIGNED, 1, {}},
+    {TEV_IDC_ELEV_MARK_DISTANCE, ElevF::MarkDistance, TEV_CHARS_SIGNED, 1, {}},
+    {TEV_IDC_ELEV_EXTENSION, ElevF::Extension, TEV_CHARS_SIGNED, 1, {}},
+    {TEV_IDC_ELEV_TEXT_DX, ElevF::TextOffsetX, TEV_CHARS_SIGNED, 1000, {}},
+    {TEV_IDC_ELEV_TEXT_DY, ElevF::TextOffsetY, TEV_CHARS_SIGNED, 1000, {}},
 };
 
 }  // namespace
@@ -78,10 +81,10 @@ void CTevElevationSettingsDialog::OnOK(TevDialogWindow& window) {
   BeginReading();
   for (size_t i = 0; i < std::size(kBoxes); ++i) {
     values[i] = s.Double(kBoxes[i].field) * kBoxes[i].shown;
-    GetItemDouble(kBoxes[i].id, &values[i], false);
+    GetItemDouble(kBoxes[i].id, &values[i], false, kBoxes[i].range);
   }
   int32_t decimals = s.Int(ElevF::Decimals);
-  GetItemInt(TEV_IDC_ELEV_DECIMALS, &decimals);
+  GetItemInt(TEV_IDC_ELEV_DECIMALS, &decimals, TevCountRange(0));
   if (Refused()) return;
   for (size_t i = 0; i < std::size(kBoxes); ++i) s.SetDouble(kBoxes[i].field, values[i] / kBoxes[i].shown);
   s.SetInt(ElevF::Decimals, std::min(decimals, TEV_ELEVATION_MAX_DECIMALS));

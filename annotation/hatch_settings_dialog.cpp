@@ -125,7 +125,9 @@ void CTevHatchSettingsDialog::OnOK(TevDialogWindow& window) {
   BeginReading();
   for (size_t i = 0; i < std::size(kHatchBoxes); ++i) {
     values[i] = s.Double(kHatchBoxes[i].field);
-    GetItemDouble(kHatchBoxes[i].id, &values[i], kHatchBoxes[i].refuseZero);
+    // The spacings and the scale are sizes; the angles and the offset any number.
+    GetItemDouble(kHatchBoxes[i].id, &values[i], kHatchBoxes[i].refuseZero,
+                  kHatchBoxes[i].refuseZero ? TevSizeRange() : TevNumberRange{});
   }
   if (Refused()) return;
   for (size_t i = 0; i < std::size(kHatchBoxes); ++i) s.SetDouble(kHatchBoxes[i].field, values[i]);

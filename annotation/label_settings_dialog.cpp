@@ -41,7 +41,7 @@ void CTevLabelSettingsDialog::OnOK(TevDialogWindow& window) {
   // A height typed as zero keeps the one stored, without a word.
   double height = s.Double(LabelF::TextHeight);
   BeginReading();
-  GetItemDouble(TEV_IDC_LABEL_TEXT_HEIGHT, &height, true);
+  GetItemDouble(TEV_IDC_LABEL_TEXT_HEIGHT, &height, true, TevSizeRange());
   if (Refused()) return;
   s.SetDouble(LabelF::TextHeight, height);
   int32_t colour = 0;

@@ -20,16 +20,19 @@ constexpr TevRadio kKinds[] = {{TEV_IDC_LEVEL_KIND1, 1},
 constexpr TevRadio kFrames[] = {{TEV_IDC_LEVEL_FRAME, 1}, {TEV_IDC_LEVEL_NO_FRAME, 0}};
 constexpr TevRadio kSigns[] = {{TEV_IDC_LEVEL_SIGN, 1}, {TEV_IDC_LEVEL_NO_SIGN, 0}};
 
-// The whole numbers: control, field, characters taken.
+// The whole numbers: control, field, characters taken, what the box
+// takes. A mark with no text height is drawn without its frame; one with
+// no symbol is no mark.
 struct LevelWhole {
   int id;
   size_t field;
   const char* chars;
+  TevNumberRange range;
 };
 constexpr LevelWhole kWholes[] = {
-    {TEV_IDC_LEVEL_SYMBOL_SIZE, LevelF::SymbolSize, TEV_CHARS_UNSIGNED},
-    {TEV_IDC_LEVEL_ANGLE, LevelF::PlanAngle, TEV_CHARS_SIGNED},
-    {TEV_IDC_LEVEL_TEXT_HEIGHT, LevelF::TextHeight, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_LEVEL_SYMBOL_SIZE, LevelF::SymbolSize, TEV_CHARS_UNSIGNED, TevSizeRange()},
+    {TEV_IDC_LEVEL_ANGLE, LevelF::PlanAngle, TEV_CHARS_SIGNED, {}},
+    {TEV_IDC_LEVEL_TEXT_HEIGHT, LevelF::TextHeight, TEV_CHARS_UNSIGNED, TevSizeOrZeroRange()},
 };
 // The text offset, metres shown in millimetres.
 constexpr std::pair<int, size_t> kOffsets[] = {{TEV_IDC_LEVEL_TEXT_DX, LevelF::TextOffsetX},
@@ -78,7 +81,7 @@ void CTevLevelDimensionSettingsDialog::OnOK(TevDialogWindow& window) {
   BeginReading();
   for (size_t i = 0; i < std::size(kWholes); ++i) {
     wholes[i] = s.Int(kWholes[i].field);
-    GetItemInt(kWholes[i].id, &wholes[i]);
+    GetItemInt(kWholes[i].id, &wholes[i], kWholes[i].range);
   }
   for (size_t i = 0; i < std::size(kOffsets); ++i) {
     offsets[i] = s.Double(kOffsets[i].second) * 1000;

@@ -211,7 +211,8 @@ void CTevLibrarySettingsDialog::OnOK(TevDialogWindow& window) {
   BeginReading();
   double typed[3] = {0, 0, 0}, elevation = 0, angle = 0;
   const int sizes[3] = {TEV_IDC_LIBRARY_SIZE_X, TEV_IDC_LIBRARY_SIZE_Y, TEV_IDC_LIBRARY_SIZE_Z};
-  for (int i = 0; i < 3; ++i) GetItemDouble(sizes[i], &typed[i], false);
+  // A flat object shows a size of zero and keeps it; no size is below zero.
+  for (int i = 0; i < 3; ++i) GetItemDouble(sizes[i], &typed[i], false, TevSizeOrZeroRange());
   GetItemDouble(TEV_IDC_LIBRARY_ELEVATION, &elevation, false);
   GetItemDouble(TEV_IDC_LIBRARY_ANGLE, &angle, false);
   if (Refused()) return;

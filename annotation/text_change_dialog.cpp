@@ -56,7 +56,8 @@ void CTevChangeTextDialog::Store(TevDialogWindow& window) {
   // No fixed line buffer: every line is kept whole.
   text.SetText(TevTextFromEditLines(window.ItemText(TEV_IDC_TEXT_CHANGE_STRING)));
   double height = text.Height();
-  if (GetItemDouble(TEV_IDC_TEXT_CHANGE_HEIGHT, &height, false)) text.SetHeight(height);
+  // Zero is taken (a text of no height); a negative is no height.
+  if (GetItemDouble(TEV_IDC_TEXT_CHANGE_HEIGHT, &height, false, TevSizeOrZeroRange())) text.SetHeight(height);
   text.ComputeExtents();
   text.Draw(out_);
 }
@@ -69,12 +70,14 @@ void CTevChangeTextDialog::OnCommand(TevDialogWindow& window, int id, int notifi
   else if (id == TEV_IDC_TEXT_CHANGE_NEXT) target = position_ + 1;
   else if (id == TEV_IDC_TEXT_CHANGE_LAST) target = static_cast<int>(texts_.size());
   else return;
+  BeginReading();
   Store(window);
+  if (Refused()) return;  // the user mends the height before moving on
   MoveTo(window, target);
 }
 
 void CTevChangeTextDialog::OnOK(TevDialogWindow& window) {
   Store(window);
-  if (Refused()) return;  // a height that is no number: the dialog stays
+  if (Refused()) return;  // a height that is no number or no size: the dialog stays
   window.EndDialog(TEV_IDOK);
 }

@@ -23,8 +23,9 @@ void CTevTextObjectEditDialog::OnOK(TevDialogWindow& window) {
   TevByteView aids = TevGS().DrawingAids();
   double spacing = aids.Double(TevDrawingAidsSettings::LineSpacing);
   double height = aids.Double(TevDrawingAidsSettings::TextHeight);
-  GetItemDouble(TEV_IDC_TEXT_DEFAULT_SPACING, &spacing, false);
-  GetItemDouble(TEV_IDC_TEXT_DEFAULT_HEIGHT, &height, false);
+  // Zero is taken (a text of no height); a negative is no size.
+  GetItemDouble(TEV_IDC_TEXT_DEFAULT_SPACING, &spacing, false, TevSizeOrZeroRange());
+  GetItemDouble(TEV_IDC_TEXT_DEFAULT_HEIGHT, &height, false, TevSizeOrZeroRange());
   if (Refused()) return;
   int32_t colour = 0;
   colour_.GetColor(&colour);

@@ -39,6 +39,10 @@ struct TevNumberRange {
 // zero, at most limit.
 constexpr TevNumberRange TevSizeRange(double limit = TEV_DRAWING_RANGE) { return {0, limit, true}; }
 
+// A size that may be zero (a text height that draws nothing, a chamfer of
+// nothing): from 0 to limit.
+constexpr TevNumberRange TevSizeOrZeroRange(double limit = TEV_DRAWING_RANGE) { return {0, limit, false}; }
+
 // A count a box takes: from minimum up to maximum.
 constexpr TevNumberRange TevCountRange(double minimum = 1, double maximum = TEV_DRAWING_RANGE) {
   return {minimum, maximum, false};

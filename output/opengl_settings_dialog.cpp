@@ -74,8 +74,9 @@ void CTevOpenglSettingsDialog::OnOK(TevDialogWindow& window) {
   BeginReading();
   double nearPlane = s.Double(F::GlNear), farPlane = s.Double(F::GlFar);
   int32_t exponent = s.Int(F::GlMaxTextureExponent);
-  GetItemDouble(TEV_IDC_GL_NEAR, &nearPlane, true);
-  GetItemDouble(TEV_IDC_GL_FAR, &farPlane, true);
+  // Distances from the eye: a zero keeps the distance, a negative is none.
+  GetItemDouble(TEV_IDC_GL_NEAR, &nearPlane, true, TevSizeRange());
+  GetItemDouble(TEV_IDC_GL_FAR, &farPlane, true, TevSizeRange());
   GetItemInt(TEV_IDC_GL_EXPONENT, &exponent);
   if (Refused()) return;
   for (const GlRadioGroup& group : kGlRadioGroups)

@@ -31,10 +31,20 @@ constexpr FlagField kFlags[] = {
     {TEV_IDC_RS_FOG, F::Fog},
 };
 
-constexpr FlagField kDoubles[] = {
-    {TEV_IDC_RS_SUN_AZIMUTH, F::SunAzimuth}, {TEV_IDC_RS_SUN_ELEVATION, F::SunElevation},
-    {TEV_IDC_RS_FOG_MIN, F::FogMinDistance}, {TEV_IDC_RS_FOG_MAX, F::FogMaxDistance},
-    {TEV_IDC_RS_BRIGHTNESS, F::Brightness},  {TEV_IDC_RS_GROUND_LEVEL, F::GroundLevel},
+// The number boxes and what each takes: the fog begins at the eye or
+// beyond it and ends beyond it; angles, brightness and level any number.
+struct NumberField {
+  int id;
+  size_t offset;
+  TevNumberRange range;
+};
+constexpr NumberField kDoubles[] = {
+    {TEV_IDC_RS_SUN_AZIMUTH, F::SunAzimuth, {}},
+    {TEV_IDC_RS_SUN_ELEVATION, F::SunElevation, {}},
+    {TEV_IDC_RS_FOG_MIN, F::FogMinDistance, TevSizeOrZeroRange()},
+    {TEV_IDC_RS_FOG_MAX, F::FogMaxDistance, TevSizeRange()},
+    {TEV_IDC_RS_BRIGHTNESS, F::Brightness, {}},
+    {TEV_IDC_RS_GROUND_LEVEL, F::GroundLevel, {}},
 };
 
 // What the perspective lines do not use.
@@ -75,7 +85,7 @@ void CTevRenderSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   tabs_.Attach(window, TEV_IDC_TAB_STRIP, tabPage_);
 
   if (settingsOnly_) window.EnableItem(TEV_IDC_RS_SHOW, false);
-  for (const FlagField& field : kDoubles) SetItemDouble(field.id, s.Double(field.offset));
+  for (const NumberField& field : kDoubles) SetItemDouble(field.id, s.Double(field.offset));
   window.SetItemText(TEV_IDC_RS_WIDTH, std::to_string(s.Int(F::ImageWidth)));
   window.SetItemText(TEV_IDC_RS_HEIGHT, std::to_string(s.Int(F::ImageHeight)));
   for (const FlagField& field : kFlags) window.SetCheck(field.id, s.Flag(field.offset) ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
@@ -195,7 +205,7 @@ void CTevRenderSettingsDialog::TakeOver(int result) {
   std::array<double, std::size(kDoubles)> doubles{};
   for (size_t i = 0; i < doubles.size(); ++i) {
     doubles[i] = s.Double(kDoubles[i].offset);
-    GetItemDouble(kDoubles[i].id, &doubles[i], false);
+    GetItemDouble(kDoubles[i].id, &doubles[i], false, kDoubles[i].range);
   }
   int32_t width = s.Int(F::ImageWidth), height = s.Int(F::ImageHeight);
   GetItemInt(TEV_IDC_RS_WIDTH, &width);

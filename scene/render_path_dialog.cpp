@@ -62,11 +62,9 @@ void CTevRenderPathDialog::OnInitDialog(TevDialogWindow& window) {
 bool CTevRenderPathDialog::ReadNumbers() {
   BeginReading();
   int32_t frames = 0, fps = 0;
-  if (!GetItemInt(TEV_IDC_PATH_FRAMES, &frames)) return false;
-  if (frames < 1) return RefuseItem(TEV_IDC_PATH_FRAMES);
-  if (!GetItemInt(TEV_IDC_PATH_FPS, &fps)) return false;
+  if (!GetItemInt(TEV_IDC_PATH_FRAMES, &frames, TevCountRange())) return false;
   // The preview waits 1000 / fps ms a frame.
-  if (fps < 1) return RefuseItem(TEV_IDC_PATH_FPS);
+  if (!GetItemInt(TEV_IDC_PATH_FPS, &fps, TevCountRange())) return false;
   TevByteView s = TevGS().View3D();
   s.SetInt(F::PathFrames, frames);
   s.SetInt(F::PathFramesPerSecond, fps);

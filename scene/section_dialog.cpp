@@ -213,7 +213,8 @@ void CTevSectionDialog::OnOK(TevDialogWindow& window) {
   TevByteView e = edited.View();
   for (const NumberBox& box : kNumbers) {
     double value = e.Double(box.field);
-    GetItemDouble(box.id, &value, box.refuseZero);
+    // The sizes keep their value on zero; the label's level is any number.
+    GetItemDouble(box.id, &value, box.refuseZero, box.refuseZero ? TevSizeRange() : TevNumberRange{});
     e.SetDouble(box.field, value);
   }
   if (Refused()) return;

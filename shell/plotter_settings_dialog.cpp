@@ -128,7 +128,8 @@ bool CTevPlotterSettingsDialog::StoreSettings(TevDialogWindow& window) {
   double scale = print.Double(P::ScaleDenominator);
   bool read = true;
   for (size_t i = 0; i < 2; ++i) read = read && GetItemDouble(kOrigins[i].first, &origins[i], false);
-  read = read && GetItemDouble(TEV_IDC_PLOT_SCALE, &scale, true);
+  // The scale divides: a zero keeps it, a negative is none.
+  read = read && GetItemDouble(TEV_IDC_PLOT_SCALE, &scale, true, TevSizeRange());
   if (!read) return false;
   TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::PrintFilledTexts,
                                 window.CheckState(TEV_IDC_PLOT_FILLED_TEXTS) == TEV_BST_CHECKED);

@@ -37,10 +37,18 @@ constexpr CheckField kChecks[] = {
     {TEV_IDC_PREF_FOLLOW_OTHERS, Follow(F::OtherKinds)},
 };
 
-constexpr CheckField kInts[] = {
-    {TEV_IDC_PREF_AUTO_SAVE_MINUTES, F::AutoSaveMinutes},
-    {TEV_IDC_PREF_PICK_DISTANCE, F::PickDistance},
-    {TEV_IDC_PREF_NODE_RADIUS, F::NodeRadius},
+// The whole numbers and what each takes: an interval below a minute
+// switches the automatic save off; the pick distance and the node mark
+// are sizes in pixels.
+struct WholeField {
+  int id;
+  size_t offset;
+  TevNumberRange range;
+};
+constexpr WholeField kInts[] = {
+    {TEV_IDC_PREF_AUTO_SAVE_MINUTES, F::AutoSaveMinutes, {}},
+    {TEV_IDC_PREF_PICK_DISTANCE, F::PickDistance, TevSizeRange()},
+    {TEV_IDC_PREF_NODE_RADIUS, F::NodeRadius, TevSizeRange()},
 };
 
 }  // namespace
@@ -66,7 +74,7 @@ void CTevPreferencesDialog::OnInitDialog(TevDialogWindow& window) {
     colours_[i].SetColor(aids.Int(kColours[i].offset));
   }
   for (const CheckField& check : kChecks) window.SetCheck(check.id, aids.Byte(check.offset));
-  for (const CheckField& field : kInts) TevSetItemInt(window, field.id, aids.Int(field.offset));
+  for (const WholeField& field : kInts) TevSetItemInt(window, field.id, aids.Int(field.offset));
   SetItemDouble(TEV_IDC_PREF_NODE_SKIP, aids.Double(F::NodeSkipFactor));
   window.SetCheck(TEV_IDC_PREF_APPLY_TO_WINDOWS, TEV_BST_UNCHECKED);
   if (TevComboBox* types = window.ComboBox(TEV_IDC_PREF_PRIMITIVE_LINE_TYPE)) {
@@ -83,7 +91,7 @@ void CTevPreferencesDialog::OnOK(TevDialogWindow& window) {
   std::array<int32_t, std::size(kInts)> ints{};
   for (size_t i = 0; i < ints.size(); ++i) {
     ints[i] = aids.Int(kInts[i].offset);
-    if (!GetItemInt(kInts[i].id, &ints[i])) return;
+    if (!GetItemInt(kInts[i].id, &ints[i], kInts[i].range)) return;
   }
   double skip = aids.Double(F::NodeSkipFactor);
   if (!GetItemDouble(TEV_IDC_PREF_NODE_SKIP, &skip, false)) return;

@@ -32,13 +32,15 @@ void CTevProjectSettingsDialog::DoDataExchange(bool save) {
     return;
   }
   // Every number is read before anything is stored: a refused box leaves
-  // the project as it was.
+  // the project as it was. An area not given is zero; a building has a
+  // story at least, and may have none above the ground.
   double construction = project_.constructionArea, base = project_.baseArea, floors = project_.floorsArea;
   int32_t total = project_.totalStories, above = project_.storiesAboveGround;
-  if (!GetItemDouble(TEV_IDC_PROJECT_CONSTRUCTION_AREA, &construction, false) ||
-      !GetItemDouble(TEV_IDC_PROJECT_BASE_AREA, &base, false) ||
-      !GetItemDouble(TEV_IDC_PROJECT_FLOORS_AREA, &floors, false) ||
-      !GetItemInt(TEV_IDC_PROJECT_TOTAL_STORIES, &total) || !GetItemInt(TEV_IDC_PROJECT_STORIES_ABOVE, &above))
+  if (!GetItemDouble(TEV_IDC_PROJECT_CONSTRUCTION_AREA, &construction, false, TevSizeOrZeroRange()) ||
+      !GetItemDouble(TEV_IDC_PROJECT_BASE_AREA, &base, false, TevSizeOrZeroRange()) ||
+      !GetItemDouble(TEV_IDC_PROJECT_FLOORS_AREA, &floors, false, TevSizeOrZeroRange()) ||
+      !GetItemInt(TEV_IDC_PROJECT_TOTAL_STORIES, &total, TevCountRange()) ||
+      !GetItemInt(TEV_IDC_PROJECT_STORIES_ABOVE, &above, TevCountRange(0)))
     return;
   for (int i = 0; i < TEV_INFO_COUNT; ++i) project_.SetInfo(i, window->ItemText(kInfoEdits[i]));
   project_.constructionArea = construction;

@@ -38,13 +38,9 @@ void CTevFilletChamferSettingsDialog::OnOK(TevDialogWindow& window) {
   TevByteView settings = TevGS().DrawingAids();
   for (size_t i = 0; i < std::size(kFilletChamferBoxes); ++i) {
     values[i] = settings.Double(kFilletChamferBoxes[i].field);
-    // An empty box is no value: refused, not taken as 0.
-    if (!GetItemDoubleGiven(kFilletChamferBoxes[i].id, &values[i])) return;
-    // A sign pasted past the filter is no distance either.
-    if (values[i] < 0) {
-      RefuseItem(kFilletChamferBoxes[i].id);
-      return;
-    }
+    // An empty box is no value: refused, not taken as 0. A sign pasted
+    // past the filter is no distance either; zero is a sharp corner.
+    if (!GetItemDoubleGiven(kFilletChamferBoxes[i].id, &values[i], TevSizeOrZeroRange())) return;
   }
   for (size_t i = 0; i < std::size(kFilletChamferBoxes); ++i) settings.SetDouble(kFilletChamferBoxes[i].field, values[i]);
   window.EndDialog(TEV_IDOK);

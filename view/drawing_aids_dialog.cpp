@@ -43,9 +43,11 @@ void CTevDrawingAidsDialog::DoDataExchange(bool save) {
 void CTevDrawingAidsDialog::OnOK(TevDialogWindow& window) {
   TevDrawingAids& aids = graph_.Aids();
   // Both spacings are read before the grid changes: a refused box leaves
-  // the window and the defaults as they were.
+  // the window and the defaults as they were. A zero keeps the spacing.
   double gridX = aids.gridX, gridY = aids.gridY;
-  if (!GetItemDouble(TEV_IDC_AIDS_GRID_X, &gridX, true) || !GetItemDouble(TEV_IDC_AIDS_GRID_Y, &gridY, true)) return;
+  if (!GetItemDouble(TEV_IDC_AIDS_GRID_X, &gridX, true, TevSizeRange()) ||
+      !GetItemDouble(TEV_IDC_AIDS_GRID_Y, &gridY, true, TevSizeRange()))
+    return;
   TevScreenOutput& screen = graph_.Screen();
   TevDrawingPainter painter(graph_, screen);
   screen.BeginDraw();
@@ -63,8 +65,8 @@ void CTevDrawingAidsDialog::OnOK(TevDialogWindow& window) {
   defaults.SetFlag(F::NodesShown, Checked(window, TEV_IDC_AIDS_SHOW_NODES));
   defaults.SetFlag(F::Ortho, Checked(window, TEV_IDC_AIDS_ORTHO));
   double x = defaults.Double(F::GridX), y = defaults.Double(F::GridY);
-  GetItemDouble(TEV_IDC_AIDS_GRID_X, &x, true);
-  GetItemDouble(TEV_IDC_AIDS_GRID_Y, &y, true);
+  GetItemDouble(TEV_IDC_AIDS_GRID_X, &x, true, TevSizeRange());
+  GetItemDouble(TEV_IDC_AIDS_GRID_Y, &y, true, TevSizeRange());
   defaults.SetDouble(F::GridX, x);
   defaults.SetDouble(F::GridY, y);
 

@@ -17,6 +17,7 @@
 #include "platform/memory_dialog_window.h"
 #include "tests/annotation/library_fixture.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/dialog_number_box.h"
 #include "tests/support/scripted_user_interface.h"
 
 namespace {
@@ -95,6 +96,33 @@ TEST_F(LibraryDialogTest, TypedSizesBecomeScaleFactorsOfTheObjectsOwnSizes) {
   EXPECT_EQ(s.Byte(TevLibrarySettings::Closed), 1);
   EXPECT_EQ(s.Text(TevLibrarySettings::ObjectFile, TevLibrarySettings::ObjectFileSize), "YARIM.IDK");
   EXPECT_EQ(s.Text(TevLibrarySettings::GroupFile, TevLibrarySettings::GroupFileSize), "MOBILYA.KTP");
+}
+
+// A size is no size below zero nor beyond the drawing's range: refused
+// with a message, the scale as it was. Zero is what a flat object shows
+// and gives it no size in that direction.
+TEST_F(LibraryDialogTest, SizesBelowZeroOrBeyondTheDrawingAreRefusedWithAMessage) {
+  TevLibraryFileBuilder half = TevLibraryBox(0.5, 0.25, 2);
+  folder_.Write("KTP/YARIM.IDK", half.Bytes());
+  Group("MOBILYA.KTP", "[TANIMLAMA]\nMobilya\n[ELEMANLAR]\nYARIM.IDK\n");
+  Use("YARIM.IDK");
+  using L = TevLibrarySettings;
+  auto open = [] { CTevLibrarySettingsDialog(nullptr).RunModal(); };
+  auto scale = [](size_t field) { return [field] { return TevGS().Library().Double(field); }; };
+  const TevDialogNumberBox x{"x", TEV_DLG_LIBRARY_SETTINGS, open, TEV_IDC_LIBRARY_SIZE_X, scale(L::ScaleX)},
+      z{"z", TEV_DLG_LIBRARY_SETTINGS, open, TEV_IDC_LIBRARY_SIZE_Z, scale(L::ScaleZ)};
+  const TevBoxTyping typings[] = {
+      {&x, "2", nullptr, 4},
+      {&x, "0", nullptr, 0},
+      {&x, "-1", kTevSaysSizeOrZero, 1},
+      {&x, "10000000,5", kTevSaysSizeOrZero, 1},
+      {&x, "1e12", kTevSaysSizeOrZero, 1},
+      {&z, "-2", kTevSaysSizeOrZero, 1},
+  };
+  for (const TevBoxTyping& typing : typings) {
+    for (size_t field : {L::ScaleX, L::ScaleY, L::ScaleZ}) TevGS().Library().SetDouble(field, 1);
+    TevCheckBoxTyping(ui_, typing);
+  }
 }
 
 TEST_F(LibraryDialogTest, HoldingAnArrowForASecondTurnsTheChosenPreviewFiftyDegrees) {

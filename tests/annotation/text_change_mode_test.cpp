@@ -14,6 +14,7 @@
 #include "model/entity_walk.h"
 #include "tests/annotation/curve_mode_test_support.h"
 #include "tests/annotation/text_test_support.h"
+#include "tests/support/dialog_number_box.h"
 
 namespace {
 
@@ -98,6 +99,36 @@ TEST_F(TextChangeTest, OkStoresTheTextShownAndAnEmptyStringIsOneEmptyLine) {
   EXPECT_EQ(Text(0)->Text(), "");
   EXPECT_EQ(Text(0)->LineBreaks(), 0);
   EXPECT_EQ(Steps(), 1);
+}
+
+// A height may be zero but not below it nor beyond the drawing's range:
+// refused with a message on OK and on a move, the text keeping its height
+// and the dialog its page.
+TEST_F(TextChangeTest, AHeightBelowZeroOrBeyondTheDrawingIsRefusedWithAMessage) {
+  const TevDialogNumberBox height{"height", TEV_DLG_TEXT_CHANGE,
+                                  [this] {
+                                    Start<TEV_CHANGE_TEXT_MODE>(1036);
+                                    Play(Click(11, 41));
+                                    Play(Click(11, 26));
+                                    Play("r 90 5;");
+                                  },
+                                  TEV_IDC_TEXT_CHANGE_HEIGHT, [this] { return Text(0)->Height(); }};
+  struct Case {
+    TevBoxTyping typing;
+    int button;
+  } cases[] = {
+      {{&height, "2,5", nullptr, 2.5}, TEV_IDOK},
+      {{&height, "0", nullptr, 0}, TEV_IDOK},
+      {{&height, "-3", kTevSaysSizeOrZero, 4}, TEV_IDOK},
+      {{&height, "10000000,5", kTevSaysSizeOrZero, 4}, TEV_IDOK},
+      {{&height, "1e12", kTevSaysSizeOrZero, 4}, TEV_IDOK},
+      {{&height, "-3", kTevSaysSizeOrZero, 4}, TEV_IDC_TEXT_CHANGE_NEXT},
+      {{&height, "3", nullptr, 3}, TEV_IDC_TEXT_CHANGE_NEXT},
+  };
+  for (const Case& c : cases) {
+    Text(0)->SetHeight(4);
+    TevCheckBoxTyping(ui_, c.typing, c.button);
+  }
 }
 
 TEST_F(TextChangeTest, TheLastAndFirstButtonsJump) {

@@ -18,6 +18,7 @@
 #include "model/program_settings.h"
 #include "platform/memory_dialog_window.h"
 #include "scene/camera_path_animation.h"
+#include "tests/support/dialog_number_box.h"
 #include "tests/view/view_test_support.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
@@ -234,4 +235,39 @@ TEST_F(RenderPath, TheDialogKeepsItsNumbersAndRefusesARateOfZero) {
   EXPECT_TRUE(backAtEnd);
   ASSERT_FALSE(seen_.written.empty());
   EXPECT_EQ(seen_.written.front(), (folder_.Path() / "WAL00000.bmp").string());
+}
+
+// A frame count or rate is a count: below 1 or beyond the drawing's range
+// it is refused with a message that says so, the settings as they were,
+// whether the preview or OK reads it.
+TEST_F(RenderPath, CountsAndRatesBelowOneOrTooLargeAreRefusedWithAMessage) {
+  TevByteView s = TevGS().View3D();
+  auto open = [this] {
+    CTevRenderPathDialog dialog(nullptr, *path_, 0);
+    dialog.SetTicks(Clock());
+    dialog.RunModal();
+  };
+  auto whole = [s](size_t field) { return [s, field] { return double(s.Int(field)); }; };
+  const TevDialogNumberBox frames{"frames", TEV_DLG_RENDER_PATH, open, TEV_IDC_PATH_FRAMES,
+                                  whole(TevSettings3D::PathFrames)},
+      rate{"rate", TEV_DLG_RENDER_PATH, open, TEV_IDC_PATH_FPS, whole(TevSettings3D::PathFramesPerSecond)};
+  struct Case {
+    TevBoxTyping typing;
+    int button;
+  } cases[] = {
+      {{&frames, "20", nullptr, 20}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "0", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "-3", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "10000001", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "1e12", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "-3", kTevSaysCount, 50}, TEV_IDOK},
+      {{&rate, "12", nullptr, 12}, TEV_IDC_PATH_PREVIEW},
+      {{&rate, "0", kTevSaysCount, 30}, TEV_IDC_PATH_PREVIEW},
+      {{&rate, "-3", kTevSaysCount, 30}, TEV_IDOK},
+  };
+  for (const Case& c : cases) {
+    s.SetInt(TevSettings3D::PathFrames, 50);
+    s.SetInt(TevSettings3D::PathFramesPerSecond, 30);
+    TevCheckBoxTyping(ui_, c.typing, c.button);
+  }
 }

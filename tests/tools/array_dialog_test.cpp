@@ -176,6 +176,8 @@ TEST_F(ArrayDialogTest, ABadCountOrNoSpacingIsRefusedAndTheDialogStaysOpen) {
   } cases[] = {
       {"0", "1", "1", "Çoğaltma Sayısı Hatalı."},
       {"", "1", "1", "Çoğaltma Sayısı Hatalı."},
+      {"-3", "1", "1", "Çoğaltma Sayısı Hatalı."},
+      {"1000000000000", "1", "1", "Geçerli bir sayı girin: değer -10000000 ile 10000000 arasında olmalı."},
       {"3", "0", "0.00000001", "Çoğaltma Aralıkları Hatalı."},
   };
   AddLine(10, 10, 20, 10)->Select();

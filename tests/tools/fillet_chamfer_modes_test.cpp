@@ -26,6 +26,7 @@
 #include "model/program_settings.h"
 #include "model/regeneration.h"
 #include "model/undo_list.h"
+#include "tests/support/dialog_number_box.h"
 #include "tests/support/drawing_bytes.h"
 #include "tests/tools/curve_tool_fixture.h"
 #include "tests/view/mode_test_support.h"
@@ -430,6 +431,30 @@ TEST_F(FilletChamferDialogTest, AnEmptyBoxOrNoNumberIsRefused) {
     });
     EXPECT_EQ(Setting(F::ChamferDistance1), 0.25);
     EXPECT_EQ(Setting(F::ChamferDistance2), 0.25);
+  }
+}
+
+// A distance or radius may be zero (a sharp corner) but not below it nor
+// beyond the drawing's range: refused with the message that says what the
+// box takes, the setting as it was.
+TEST_F(FilletChamferDialogTest, ADistanceBelowZeroOrBeyondTheDrawingIsRefusedWithItsRange) {
+  auto open = [] { TevRunFilletChamferSettings(); };
+  const TevDialogNumberBox first{"first", TEV_DLG_FILLET_CHAMFER, open, TEV_IDC_CHAMFER_FIRST,
+                                 [] { return Setting(F::ChamferDistance1); }},
+      radius{"radius", TEV_DLG_FILLET_CHAMFER, open, TEV_IDC_FILLET_RADIUS, [] { return Setting(F::FilletRadius); }};
+  const TevBoxTyping typings[] = {
+      {&first, "1,5", nullptr, 1.5},
+      {&first, "0", nullptr, 0},
+      {&first, "-3", kTevSaysSizeOrZero, 0.25},
+      {&first, "10000000,5", kTevSaysSizeOrZero, 0.25},
+      {&first, "1e12", kTevSaysSizeOrZero, 0.25},
+      {&radius, "0", nullptr, 0},
+      {&radius, "-3", kTevSaysSizeOrZero, 0.25},
+      {&radius, "1e12", kTevSaysSizeOrZero, 0.25},
+  };
+  for (const TevBoxTyping& typing : typings) {
+    Settings(0.25, 0.25, 0.25);
+    TevCheckBoxTyping(ui_, typing);
   }
 }
 

@@ -11,6 +11,9 @@
 
 #include "core/dxf_document.h"
 #include "model/drawing_aids.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "tests/support/dialog_number_box.h"
 #include "tests/view/view_test_support.h"
 
 namespace {
@@ -126,4 +129,34 @@ TEST_F(DrawingAidsDialog, CancelLeavesTheWindowAndTheSettings) {
   EXPECT_EQ(Window().Aids().gridOn, before.gridOn);
   EXPECT_EQ(Header().snapMode, 0);
   EXPECT_TRUE(TevGS() == settings);
+}
+
+// A spacing is a size: zero keeps it without a word, a negative or one
+// beyond the drawing's range is refused with a message, the window's and
+// the defaults' spacings as they were.
+TEST_F(DrawingAidsDialog, ASpacingBelowZeroOrBeyondTheDrawingIsRefusedWithAMessage) {
+  const TevGeneralSettings saved = TevGS();
+  auto open = [this] { CTevDrawingAidsDialog(nullptr, Window()).RunModal(); };
+  const TevDialogNumberBox x{"grid x", TEV_DLG_DRAWING_AIDS, open, TEV_IDC_AIDS_GRID_X,
+                             [this] { return Window().Aids().gridX; }},
+      y{"grid y", TEV_DLG_DRAWING_AIDS, open, TEV_IDC_AIDS_GRID_Y, [this] { return Window().Aids().gridY; }},
+      defaultY{"default grid y", TEV_DLG_DRAWING_AIDS, open, TEV_IDC_AIDS_GRID_Y,
+               [] { return TevGS().DrawingAids().Double(F::GridY); }};
+  const TevBoxTyping typings[] = {
+      {&x, "0,5", nullptr, 0.5},
+      {&x, "0", nullptr, 2},
+      {&x, "-3", kTevSaysSize, 2},
+      {&x, "10000000,5", kTevSaysSize, 2},
+      {&x, "1e12", kTevSaysSize, 2},
+      {&y, "-3", kTevSaysSize, 2},
+      {&defaultY, "1,5", nullptr, 1.5},
+      {&defaultY, "-3", kTevSaysSize, 2},
+  };
+  for (const TevBoxTyping& typing : typings) {
+    Window().Aids().gridX = Window().Aids().gridY = 2;
+    TevGS().DrawingAids().SetDouble(F::GridX, 2);
+    TevGS().DrawingAids().SetDouble(F::GridY, 2);
+    TevCheckBoxTyping(ui_, typing);
+  }
+  TevGS() = saved;
 }

@@ -12,27 +12,20 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "app/program_registration.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/undo_list.h"
-#include "platform/program_resources.h"
 #include "platform/qt/qt_frame_window.h"
-#include "platform/qt/qt_user_interface.h"
-#include "platform/qt/qt_window_factory.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
-#include "shell/opening_window.h"
 #include "tests/app/test_application.h"
+#include "tests/app/window_manager/program_under_manager.h"
 #include "tests/app/window_manager/window_manager.h"
 #include "tests/app/window_manager/x_hand.h"
-#include "tests/support/temp_folder.h"
 #include "view/graph_window.h"
 #include "view/input_router.h"
 #include "view/story_windows.h"
@@ -41,50 +34,14 @@ namespace close_question_click_test {
 
 constexpr int kSingleWall = 1044;
 
-class CloseQuestionClicks : public testing::Test {
- protected:
-  static void TearDownTestSuite() { TevEndTestApplication(); }
-  void TearDown() override {
-    if (app_) app_->ExitInstance();
-    app_.reset();
-    TevSettle(100);
-    manager_.reset();
-    TevSetUI(previous_);
-    std::filesystem::current_path(savedDirectory_);
-    TevGS().ResetAll();
-  }
-
-  QString program_;
-  TevTempFolder dir_;
-  TevQtUserInterface ui_;
-  TevUserInterface* previous_ = TevSetUI(&ui_);
-  TevQtWindowFactory factory_{&ui_};
-  std::unique_ptr<TevWindowManager> manager_;
-  std::unique_ptr<CTevNorvaApp> app_;
-  TevXHand hand_;
-  std::filesystem::path savedDirectory_ = std::filesystem::current_path();
-};
+class CloseQuestionClicks : public TevProgramUnderManager {};
 
 // A wall drawn in a new project, then "Projeyi Kapat": the story's question
 // and the project's are answered "Hayır" by clicks of the hand, and the
 // project closes unsaved.
 TEST_F(CloseQuestionClicks, TheSaveQuestionsTakeTheMouseUnderOpenboxScreenshot) {
-  const std::string missing = TevWindowManagerMissing(&program_);
-  if (!missing.empty()) GTEST_SKIP() << missing;
-  TevStartTestApplication();
-  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-  std::string error;
-  ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
-  manager_ = std::make_unique<TevWindowManager>(program_);
-  ASSERT_TRUE(manager_->Managing()) << manager_->Failure().toStdString();
-  ASSERT_TRUE(hand_.Ready()) << "the X server offers XTest";
-  TevRegisterProgram();
-  app_ = std::make_unique<CTevNorvaApp>(dir_.Path().string());
-  ASSERT_TRUE(app_->InitInstance(factory_, TEV_SW_SHOWNORMAL));
-  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-  auto* frame = dynamic_cast<TevQtFrameWindow*>(&app_->MainFrame()->Window());
-  ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(TevWaitFor([&] { return TevOnScreen(*frame); }, 10000));
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  TevQtFrameWindow* frame = frame_;
   app_->MainFrame()->OnCommand(TEV_CMD_NEW_PROJECT);
   TevProject* project = app_->MainFrame()->CurrentProject();
   ASSERT_NE(project, nullptr);

@@ -9,12 +9,9 @@
 #include <QDockWidget>
 #include <QImage>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "app/program_registration.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
@@ -22,7 +19,6 @@
 #include "model/node.h"
 #include "model/program_settings.h"
 #include "model/project.h"
-#include "platform/program_resources.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_frame_window.h"
@@ -34,12 +30,11 @@
 #include "shell/input_bar.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
-#include "shell/opening_window.h"
 #include "shell/render_child.h"
 #include "tests/app/test_application.h"
+#include "tests/app/window_manager/program_under_manager.h"
 #include "tests/app/window_manager/window_manager.h"
 #include "tests/app/window_manager/x_hand.h"
-#include "tests/support/temp_folder.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/mode_stack.h"
@@ -50,25 +45,12 @@ namespace {
 constexpr int kSingleWall = 1044;
 constexpr int kSnapToGrid = 1021;
 
-class InputBarKeys : public testing::Test {
+class InputBarKeys : public TevProgramUnderManager {
  protected:
-  static void TearDownTestSuite() { TevEndTestApplication(); }
-  void SetUp() override {
-    const std::string missing = TevWindowManagerMissing(&program_);
-    if (!missing.empty()) GTEST_SKIP() << missing;
-    TevStartTestApplication();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    std::string error;
-    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
-  }
-  void TearDown() override {
-    if (app_) app_->ExitInstance();
-    app_.reset();
-    TevSettle(100);
-    manager_.reset();
-    TevSetUI(previous_);
-    std::filesystem::current_path(savedDirectory_);
-    TevGS().ResetAll();
+  void Initialised() override {
+    ui_.SetFocusActiveDrawing([this] {
+      if (CTevMainFrame* frame = app_->MainFrame()) frame->FocusActiveDrawing();
+    });
   }
 
   // Under the manager, the program started as main starts it, a new
@@ -81,18 +63,7 @@ class InputBarKeys : public testing::Test {
   }
   // The same without the wall.
   void StartProject() {
-    manager_ = std::make_unique<TevWindowManager>(program_);
-    ASSERT_TRUE(manager_->Managing()) << manager_->Failure().toStdString();
-    ASSERT_TRUE(hand_.Ready()) << "the X server offers XTest";
-    TevRegisterProgram();
-    app_ = std::make_unique<CTevNorvaApp>(dir_.Path().string());
-    ASSERT_TRUE(app_->InitInstance(factory_, TEV_SW_SHOWNORMAL));
-    ui_.SetFocusActiveDrawing([this] {
-      if (CTevMainFrame* frame = app_->MainFrame()) frame->FocusActiveDrawing();
-    });
-    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-    frame_ = dynamic_cast<TevQtFrameWindow*>(&app_->MainFrame()->Window());
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
     bar_ = frame_->Dock(TEV_BAR_INPUT);
     ASSERT_NE(bar_, nullptr);
     app_->MainFrame()->OnCommand(TEV_CMD_NEW_PROJECT);
@@ -139,19 +110,9 @@ class InputBarKeys : public testing::Test {
   bool FrameHasKeyboard() { return frame_->isActiveWindow() && QApplication::focusWidget() == area_; }
   const TevInputLocks& Locks(CTevGraphWindow& graph) { return graph.Input().InputLocks(); }
 
-  QString program_;
-  TevTempFolder dir_;
-  TevQtUserInterface ui_;
-  TevUserInterface* previous_ = TevSetUI(&ui_);
-  TevQtWindowFactory factory_{&ui_};
-  std::unique_ptr<TevWindowManager> manager_;
-  std::unique_ptr<CTevNorvaApp> app_;
-  TevQtFrameWindow* frame_ = nullptr;
   CTevGraphWindow* graph_ = nullptr;
   QDockWidget* bar_ = nullptr;
   QWidget* area_ = nullptr;
-  TevXHand hand_;
-  std::filesystem::path savedDirectory_ = std::filesystem::current_path();
 };
 
 // The user starts a wall with a click, types its length and its angle with

@@ -34,7 +34,11 @@ void TevXHand::Click() {
 
 void TevXHand::Type(const std::string& keys) {
   for (char key : keys) {
-    KeySym symbol = key == '\n' ? XK_Return : XStringToKeysym(std::string(1, key).c_str());
+    KeySym symbol = key == '\n'  ? XK_Return
+                    : key == '-' ? XK_minus
+                    : key == ',' ? XK_comma
+                    : key == '.' ? XK_period
+                                 : XStringToKeysym(std::string(1, key).c_str());
     KeyCode code = XKeysymToKeycode(display_, symbol);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);

@@ -20,8 +20,9 @@ class TevXHand {
   void MoveTo(const QPoint& at);
   // The left button pressed and released where the pointer is.
   void Click();
-  // Each key pressed and released: letters, digits and '\n' for Enter, the
-  // program answering between strokes as it does for a typist.
+  // Each key pressed and released: letters, digits, '-', ',', '.' and
+  // '\n' for Enter, the program answering between strokes as it does for
+  // a typist.
   void Type(const std::string& keys);
   // Where a pixel of a widget is on the screen, as the X server places the
   // widget's top-level window (Qt's own idea of it may lag behind the
