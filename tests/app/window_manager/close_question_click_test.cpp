@@ -186,6 +186,7 @@ class ProgramUnderOpenbox : public testing::Test {
   // An item of the pop-up menu that opens next, clicked once it is up: a
   // menu run in a loop of its own is clicked from a timer.
   void PickFromNextPopup(const QString& item) {
+    picked_ = false;
     picker_ = std::make_unique<QTimer>();
     QObject::connect(picker_.get(), &QTimer::timeout, [this, item] {
       auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -193,6 +194,7 @@ class ProgramUnderOpenbox : public testing::Test {
       for (QAction* action : popup->actions())
         if (action->text().remove('&').startsWith(item)) {
           picker_->stop();
+          picked_ = true;
           TevSettle(200);
           ClickAt(*popup, popup->actionGeometry(action).center());
           return;
@@ -208,8 +210,15 @@ class ProgramUnderOpenbox : public testing::Test {
     for (QAction* action : menus->actions())
       if (action->text().remove('&') == menu) top = action;
     ASSERT_NE(top, nullptr) << menu.toStdString();
-    PickFromNextPopup(item);
     ClickAt(*menus, menus->actionGeometry(top).center());
+    QMenu* popup = nullptr;
+    ASSERT_TRUE(TevWaitFor([&] { return (popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 5000));
+    QAction* chosen = nullptr;
+    for (QAction* action : popup->actions())
+      if (action->text().remove('&').startsWith(item)) chosen = action;
+    ASSERT_NE(chosen, nullptr) << item.toStdString();
+    TevSettle(200);
+    ClickAt(*popup, popup->actionGeometry(chosen).center());
   }
 
   // The story's window is on the screen at its own size, not maximised.
@@ -249,6 +258,7 @@ class ProgramUnderOpenbox : public testing::Test {
   std::unique_ptr<CTevNorvaApp> app_;
   TevXHand hand_;
   std::unique_ptr<QTimer> picker_;
+  bool picked_ = false;
   TevQtFrameWindow* frame_ = nullptr;
   TevProject* project_ = nullptr;
   std::filesystem::path savedDirectory_ = std::filesystem::current_path();
@@ -449,7 +459,8 @@ TEST_P(CloseQuestionWays, EachQuestionTakesTheClickScreenshot) {
   auto done = [&] {
     return way.storyWindowOnly ? app_->StoryWindows()->WindowOf(*story) == nullptr : ProjectClosed();
   };
-  ASSERT_TRUE(TevWaitFor(done, 60000)) << "the close went through";
+  ASSERT_TRUE(TevWaitFor(done, 60000)) << "the close went through"
+                                        << (picker_ && !picked_ ? " (its menu item was not found)" : "");
   ExpectAnsweredByClicks(clicker, std::string("close_question_") + way.name + ".png");
   if (way.secondStory) {
     EXPECT_EQ(clicker.asked.size(), 3u) << "both stories' questions and the project's";
