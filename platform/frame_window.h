@@ -250,7 +250,10 @@ class TevSplashHandler {
   virtual bool OnClose() = 0;
 };
 
-// A borderless topmost window that shows a picture.
+// A borderless topmost window that shows a picture. A modal window that
+// comes up while it shows (a question) must be seen and take the mouse: the
+// splash window then gives up the mouse and its handler hears a click and a
+// close request.
 class TevSplashWindow {
  public:
   virtual ~TevSplashWindow() = default;

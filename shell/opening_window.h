@@ -2,7 +2,8 @@
 // The splash window of the start: the splash picture in a black border of
 // five pixels, centred on the screen. It holds the mouse and closes at its
 // 81st tick of 50 ms, or at the first tick after a click; any other close
-// request before then is ignored.
+// request before then is ignored. A question asked while it shows counts as
+// a click, and the close that comes with it is let through.
 #include <memory>
 
 #include "platform/frame_window.h"

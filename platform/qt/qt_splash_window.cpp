@@ -57,6 +57,20 @@ void TevQtSplashWindow::ReleaseMouse() {
   captured_ = false;
 }
 
+bool TevQtSplashWindow::event(QEvent* event) {
+  // A modal window (a question asked while the picture still shows) blocks
+  // this one: above everything the picture would hide the question, its
+  // hold on the mouse would take the clicks meant for the question, and a
+  // blocked window does not even hear them to end. The user is answering
+  // the program now, as after a click on the picture.
+  if (event->type() == QEvent::WindowBlocked && open_) {
+    ReleaseMouse();
+    handler_.OnLButtonDown();
+    close();
+  }
+  return QWidget::event(event);
+}
+
 void TevQtSplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);

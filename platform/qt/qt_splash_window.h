@@ -1,6 +1,7 @@
 #pragma once
 // The splash window on the desktop: a borderless topmost window, black,
-// with the picture at (5, 5).
+// with the picture at (5, 5). A modal window that comes up while it shows
+// ends it as a click does.
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +26,7 @@ class TevQtSplashWindow final : public QWidget, public TevSplashWindow {
   bool IsOpen() const override { return open_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
