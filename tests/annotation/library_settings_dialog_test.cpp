@@ -17,7 +17,7 @@
 #include "platform/memory_dialog_window.h"
 #include "tests/annotation/library_fixture.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/support/scripted_user_interface.h"
 
 namespace {
@@ -114,10 +114,10 @@ TEST_F(LibraryDialogTest, SizesBelowZeroOrBeyondTheDrawingAreRefusedWithAMessage
   const TevBoxTyping typings[] = {
       {&x, "2", nullptr, 4},
       {&x, "0", nullptr, 0},
-      {&x, "-1", kTevSaysSizeOrZero, 1},
-      {&x, "10000000,5", kTevSaysSizeOrZero, 1},
-      {&x, "1e12", kTevSaysSizeOrZero, 1},
-      {&z, "-2", kTevSaysSizeOrZero, 1},
+      {&x, "-1", kTevDrawingSizeOrNoneRefused, 1},
+      {&x, "10000000,5", kTevDrawingSizeOrNoneRefused, 1},
+      {&x, "1e12", kTevDrawingSizeOrNoneRefused, 1},
+      {&z, "-2", kTevDrawingSizeOrNoneRefused, 1},
   };
   for (const TevBoxTyping& typing : typings) {
     for (size_t field : {L::ScaleX, L::ScaleY, L::ScaleZ}) TevGS().Library().SetDouble(field, 1);

@@ -17,7 +17,7 @@
 #include "annotation/text_defaults_dialog.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/support/program_resources.h"
 
 namespace annotation_settings_limits_test {
@@ -102,8 +102,8 @@ TEST_F(AnnotationSettingsLimits, EachNumberBoxTakesWhatItsFieldCanHoldAndRefuses
                        [] { return TevGS().Hatch(); }, TevHatchSettings::Scale),
       hatchAngle = Box("hatch angle", TEV_DLG_HATCH_SETTINGS, hatch, TEV_IDC_HATCH_ANGLE,
                        [] { return TevGS().Hatch(); }, TevHatchSettings::Angle);
-  const char* size = kTevSaysSize;
-  const char* sizeOrZero = kTevSaysSizeOrZero;
+  const char* size = kTevDrawingSizeRefused;
+  const char* sizeOrZero = kTevDrawingSizeOrNoneRefused;
   const TevBoxTyping typings[] = {
       // The text defaults take a text of no height.
       {&textHeight, "0,8", nullptr, 0.8},
@@ -128,7 +128,7 @@ TEST_F(AnnotationSettingsLimits, EachNumberBoxTakesWhatItsFieldCanHoldAndRefuses
       {&levelText, "0", nullptr, 0},
       {&levelText, "-3", sizeOrZero, 200},
       {&levelAngle, "-45", nullptr, -45},
-      {&levelAngle, "1000000000000", kTevSaysDrawingRange, 0},
+      {&levelAngle, "1000000000000", kTevBeyondDrawingRefused, 0},
       // Section level marks: millimetres; the symbol turns over by a sign;
       // more than 20 decimals are 20.
       {&elevText, "250", nullptr, 250},

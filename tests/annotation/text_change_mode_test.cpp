@@ -14,7 +14,7 @@
 #include "model/entity_walk.h"
 #include "tests/annotation/curve_mode_test_support.h"
 #include "tests/annotation/text_test_support.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 
 namespace {
 
@@ -119,10 +119,10 @@ TEST_F(TextChangeTest, AHeightBelowZeroOrBeyondTheDrawingIsRefusedWithAMessage) 
   } cases[] = {
       {{&height, "2,5", nullptr, 2.5}, TEV_IDOK},
       {{&height, "0", nullptr, 0}, TEV_IDOK},
-      {{&height, "-3", kTevSaysSizeOrZero, 4}, TEV_IDOK},
-      {{&height, "10000000,5", kTevSaysSizeOrZero, 4}, TEV_IDOK},
-      {{&height, "1e12", kTevSaysSizeOrZero, 4}, TEV_IDOK},
-      {{&height, "-3", kTevSaysSizeOrZero, 4}, TEV_IDC_TEXT_CHANGE_NEXT},
+      {{&height, "-3", kTevDrawingSizeOrNoneRefused, 4}, TEV_IDOK},
+      {{&height, "10000000,5", kTevDrawingSizeOrNoneRefused, 4}, TEV_IDOK},
+      {{&height, "1e12", kTevDrawingSizeOrNoneRefused, 4}, TEV_IDOK},
+      {{&height, "-3", kTevDrawingSizeOrNoneRefused, 4}, TEV_IDC_TEXT_CHANGE_NEXT},
       {{&height, "3", nullptr, 3}, TEV_IDC_TEXT_CHANGE_NEXT},
   };
   for (const Case& c : cases) {

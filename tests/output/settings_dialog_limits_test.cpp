@@ -13,7 +13,7 @@
 #include "output/opengl_settings_dialog.h"
 #include "output/render_settings_dialog.h"
 #include "tests/output/settings_3d_fixture.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 
 namespace output_settings_limits_test {
 
@@ -38,7 +38,7 @@ TEST_F(OutputSettingsLimits, EachNumberBoxTakesWhatItsSettingCanHoldAndRefusesTh
       fogMin{"fog from", TEV_DLG_RENDER_SETTINGS, render, TEV_IDC_RS_FOG_MIN, real(F::FogMinDistance)},
       fogMax{"fog to", TEV_DLG_RENDER_SETTINGS, render, TEV_IDC_RS_FOG_MAX, real(F::FogMaxDistance)},
       width{"width", TEV_DLG_RENDER_SETTINGS, render, TEV_IDC_RS_WIDTH, whole(F::ImageWidth)};
-  const char* size = kTevSaysSize;
+  const char* size = kTevDrawingSizeRefused;
   const TevBoxTyping typings[] = {
       {&near, "0,5", nullptr, 0.5},
       {&near, "0", nullptr, 0.2},
@@ -50,15 +50,15 @@ TEST_F(OutputSettingsLimits, EachNumberBoxTakesWhatItsSettingCanHoldAndRefusesTh
       {&exponent, "15", nullptr, 12},
       {&exponent, "-3", nullptr, 3},
       {&fogMin, "0", nullptr, 0},
-      {&fogMin, "-3", kTevSaysSizeOrZero, 5},
-      {&fogMin, "1e12", kTevSaysSizeOrZero, 5},
+      {&fogMin, "-3", kTevDrawingSizeOrNoneRefused, 5},
+      {&fogMin, "1e12", kTevDrawingSizeOrNoneRefused, 5},
       {&fogMax, "30", nullptr, 30},
       {&fogMax, "0", size, 20},
       {&fogMax, "-3", size, 20},
       {&fogMax, "10000000,5", size, 20},
       {&fogMax, "1e12", size, 20},
       {&width, "-3", nullptr, -3},
-      {&width, "1000000000000", kTevSaysDrawingRange, 640},
+      {&width, "1000000000000", kTevBeyondDrawingRefused, 640},
   };
   for (const TevBoxTyping& typing : typings) {
     TevSettings3DViewDefaults(TevGS().View3D());

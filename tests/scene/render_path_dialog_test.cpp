@@ -18,7 +18,7 @@
 #include "model/program_settings.h"
 #include "platform/memory_dialog_window.h"
 #include "scene/camera_path_animation.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/view/view_test_support.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
@@ -256,14 +256,14 @@ TEST_F(RenderPath, CountsAndRatesBelowOneOrTooLargeAreRefusedWithAMessage) {
     int button;
   } cases[] = {
       {{&frames, "20", nullptr, 20}, TEV_IDC_PATH_PREVIEW},
-      {{&frames, "0", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
-      {{&frames, "-3", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
-      {{&frames, "10000001", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
-      {{&frames, "1e12", kTevSaysCount, 50}, TEV_IDC_PATH_PREVIEW},
-      {{&frames, "-3", kTevSaysCount, 50}, TEV_IDOK},
+      {{&frames, "0", kTevCountRefused, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "-3", kTevCountRefused, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "10000001", kTevCountRefused, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "1e12", kTevCountRefused, 50}, TEV_IDC_PATH_PREVIEW},
+      {{&frames, "-3", kTevCountRefused, 50}, TEV_IDOK},
       {{&rate, "12", nullptr, 12}, TEV_IDC_PATH_PREVIEW},
-      {{&rate, "0", kTevSaysCount, 30}, TEV_IDC_PATH_PREVIEW},
-      {{&rate, "-3", kTevSaysCount, 30}, TEV_IDOK},
+      {{&rate, "0", kTevCountRefused, 30}, TEV_IDC_PATH_PREVIEW},
+      {{&rate, "-3", kTevCountRefused, 30}, TEV_IDOK},
   };
   for (const Case& c : cases) {
     s.SetInt(TevSettings3D::PathFrames, 50);

@@ -10,7 +10,7 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "scene/section_dialog.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/support/program_resources.h"
 
 namespace scene_settings_limits_test {
@@ -36,7 +36,7 @@ TEST_F(SceneSettingsLimits, EachSectionBoxTakesWhatItsSettingCanHoldAndRefusesTh
       marker{"end mark", TEV_DLG_SECTION, open, TEV_IDC_SECTION_MARKER_SIZE, field(F::MarkerHeight)},
       far{"far distance", TEV_DLG_SECTION, open, TEV_IDC_SECTION_FAR_DISTANCE, field(F::FarDistance)},
       level{"label level", TEV_DLG_SECTION, open, TEV_IDC_SECTION_TEXT_LEVEL, field(F::TextLevel)};
-  const char* size = kTevSaysSize;
+  const char* size = kTevDrawingSizeRefused;
   const TevBoxTyping typings[] = {
       {&text, "0,2", nullptr, 0.2},
       {&text, "0", nullptr, 0.1},
@@ -51,7 +51,7 @@ TEST_F(SceneSettingsLimits, EachSectionBoxTakesWhatItsSettingCanHoldAndRefusesTh
       {&far, "10000000,5", size, 10},
       {&far, "1e12", size, 10},
       {&level, "-0,5", nullptr, -0.5},
-      {&level, "1e12", kTevSaysDrawingRange, 0.05},
+      {&level, "1e12", kTevBeyondDrawingRefused, 0.05},
   };
   for (const TevBoxTyping& typing : typings) {
     TevSettingsSectionDefaults(TevGS().Section());

@@ -16,7 +16,7 @@
 #include "shell/preferences_dialog.h"
 #include "shell/project_settings_dialog.h"
 #include "tests/shell/shell_fixture.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "view/graph_window.h"
 
 namespace shell_settings_limits_test {
@@ -69,8 +69,8 @@ TEST_F(ShellSettingsLimits, EachNumberBoxTakesWhatItsValueCanBeAndRefusesTheRest
            [] { return TevGS().DrawingAids().Double(Aids::NodeSkipFactor); }},
       scale{"scale", TEV_DLG_PLOTTER_SETTINGS, plotter, TEV_IDC_PLOT_SCALE, print(P::ScaleDenominator)},
       originX{"origin x", TEV_DLG_PLOTTER_SETTINGS, plotter, TEV_IDC_PLOT_ORIGIN_X, print(P::OriginX)};
-  const char* size = kTevSaysSize;
-  const char* count = kTevSaysCount;
+  const char* size = kTevDrawingSizeRefused;
+  const char* count = kTevCountRefused;
   const TevBoxTyping typings[] = {
       {&stories, "4", nullptr, 4},
       {&stories, "0", count, 1},
@@ -78,11 +78,11 @@ TEST_F(ShellSettingsLimits, EachNumberBoxTakesWhatItsValueCanBeAndRefusesTheRest
       {&stories, "10000001", count, 1},
       {&stories, "1e12", count, 1},
       {&above, "0", nullptr, 0},
-      {&above, "-1", kTevSaysSizeOrZero, 1},
+      {&above, "-1", kTevDrawingSizeOrNoneRefused, 1},
       {&base, "120,5", nullptr, 120.5},
       {&base, "0", nullptr, 0},
-      {&base, "-3", kTevSaysSizeOrZero, 0},
-      {&base, "1e12", kTevSaysSizeOrZero, 0},
+      {&base, "-3", kTevDrawingSizeOrNoneRefused, 0},
+      {&base, "1e12", kTevDrawingSizeOrNoneRefused, 0},
       {&pick, "9", nullptr, 9},
       {&pick, "0", size, 5},
       {&pick, "-3", size, 5},

@@ -26,7 +26,7 @@
 #include "model/program_settings.h"
 #include "model/regeneration.h"
 #include "model/undo_list.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/support/drawing_bytes.h"
 #include "tests/tools/curve_tool_fixture.h"
 #include "tests/view/mode_test_support.h"
@@ -445,12 +445,12 @@ TEST_F(FilletChamferDialogTest, ADistanceBelowZeroOrBeyondTheDrawingIsRefusedWit
   const TevBoxTyping typings[] = {
       {&first, "1,5", nullptr, 1.5},
       {&first, "0", nullptr, 0},
-      {&first, "-3", kTevSaysSizeOrZero, 0.25},
-      {&first, "10000000,5", kTevSaysSizeOrZero, 0.25},
-      {&first, "1e12", kTevSaysSizeOrZero, 0.25},
+      {&first, "-3", kTevDrawingSizeOrNoneRefused, 0.25},
+      {&first, "10000000,5", kTevDrawingSizeOrNoneRefused, 0.25},
+      {&first, "1e12", kTevDrawingSizeOrNoneRefused, 0.25},
       {&radius, "0", nullptr, 0},
-      {&radius, "-3", kTevSaysSizeOrZero, 0.25},
-      {&radius, "1e12", kTevSaysSizeOrZero, 0.25},
+      {&radius, "-3", kTevDrawingSizeOrNoneRefused, 0.25},
+      {&radius, "1e12", kTevDrawingSizeOrNoneRefused, 0.25},
   };
   for (const TevBoxTyping& typing : typings) {
     Settings(0.25, 0.25, 0.25);

@@ -13,7 +13,7 @@
 #include "model/drawing_aids.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
-#include "tests/support/dialog_number_box.h"
+#include "tests/support/number_box_refusal.h"
 #include "tests/view/view_test_support.h"
 
 namespace {
@@ -145,12 +145,12 @@ TEST_F(DrawingAidsDialog, ASpacingBelowZeroOrBeyondTheDrawingIsRefusedWithAMessa
   const TevBoxTyping typings[] = {
       {&x, "0,5", nullptr, 0.5},
       {&x, "0", nullptr, 2},
-      {&x, "-3", kTevSaysSize, 2},
-      {&x, "10000000,5", kTevSaysSize, 2},
-      {&x, "1e12", kTevSaysSize, 2},
-      {&y, "-3", kTevSaysSize, 2},
+      {&x, "-3", kTevDrawingSizeRefused, 2},
+      {&x, "10000000,5", kTevDrawingSizeRefused, 2},
+      {&x, "1e12", kTevDrawingSizeRefused, 2},
+      {&y, "-3", kTevDrawingSizeRefused, 2},
       {&defaultY, "1,5", nullptr, 1.5},
-      {&defaultY, "-3", kTevSaysSize, 2},
+      {&defaultY, "-3", kTevDrawingSizeRefused, 2},
   };
   for (const TevBoxTyping& typing : typings) {
     Window().Aids().gridX = Window().Aids().gridY = 2;
