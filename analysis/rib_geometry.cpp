@@ -9,20 +9,35 @@
 #include "model/entity_types.h"
 #include "structure/member_axes.h"
 
+namespace rib_geometry {
+
+// The segment's direction angle taken about its local origin, so that the
+// tolerance which tells a level line from a sloping one is as fine far
+// from the plan origin as at it.
+double LocalLineAngle(const GeoSegment2& s) {
+  const GeoPoint2 o = GeoLocalOrigin(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+  return TevLineAngle(s.p1.x - o.x, s.p1.y - o.y, s.p2.x - o.x, s.p2.y - o.y);
+}
+
+}  // namespace rib_geometry
+
 bool TevRibSamePoint(const GeoPoint2& a, const GeoPoint2& b) {
-  return GeoTolEqual(a.x, b.x) && GeoTolEqual(a.y, b.y);
+  // About a local origin: the tolerance grows with the coordinates, and
+  // far from the plan origin it would join rib ends a rib spacing apart.
+  const GeoPoint2 o = GeoLocalOrigin(a.x, a.y, b.x, b.y);
+  return GeoTolEqual(a.x - o.x, b.x - o.x) && GeoTolEqual(a.y - o.y, b.y - o.y);
 }
 
 bool TevRibAngleTurns(double angle) { return angle > 90.0000091 && angle <= 270.0000271; }
 
 bool TevOrientRib(GeoSegment2* segment) {
-  if (!TevRibAngleTurns(TevLineAngle(segment->p1.x, segment->p1.y, segment->p2.x, segment->p2.y))) return false;
+  if (!TevRibAngleTurns(rib_geometry::LocalLineAngle(*segment))) return false;
   std::swap(segment->p1, segment->p2);
   return true;
 }
 
 double TevRibDirectionAngle(const GeoSegment2& inner) {
-  double angle = TevLineAngle(inner.p1.x, inner.p1.y, inner.p2.x, inner.p2.y);
+  double angle = rib_geometry::LocalLineAngle(inner);
   if (TevRibAngleTurns(angle)) {
     angle += 180;
     TevNormalizeAngle(&angle);

@@ -9,7 +9,8 @@
 class TEV_ENTITY;
 class TEV_SLAB_ENTITY;
 
-// Points equal within 1e-7 absolute plus relative in x and y.
+// Points equal within 1e-7 absolute plus relative in x and y, the
+// coordinates taken about a local origin (GeoLocalOrigin).
 bool TevRibSamePoint(const GeoPoint2& a, const GeoPoint2& b);
 
 // Whether a direction angle (degrees) points into the left half-plane:

@@ -17,7 +17,12 @@ constexpr double kCell = 1e-4;
 
 int64_t CellIndex(double v) { return static_cast<int64_t>(std::floor(v / kCell)); }
 
-int64_t CellKey(int64_t ix, int64_t iy) { return ix * 2147483647LL + iy; }
+// Far from the plan origin the cell numbers reach 1e11: the key wraps
+// round (unsigned arithmetic) instead of overflowing. Two cells that share
+// a key only share a list; each joint in it is still compared.
+int64_t CellKey(int64_t ix, int64_t iy) {
+  return static_cast<int64_t>(static_cast<uint64_t>(ix) * 2147483647ULL + static_cast<uint64_t>(iy));
+}
 
 // Global (deflection, slope x, slope y) to the rib's (deflection, bending
 // slope, twist) at one end.

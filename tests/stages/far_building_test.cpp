@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/singular_foundation_analyzer.h"
 #include "design/drift_checks.h"
+#include "design/footing_design.h"
 #include "design/model_check.h"
 #include "core/geometry2d.h"
 #include "elements/slab_entity.h"
@@ -40,6 +42,7 @@
 #include "structure/foundation_entity.h"
 #include "structure/load_entity.h"
 #include "structure/member_results.h"
+#include "structure/singular_foundation_entity.h"
 #include "tests/structure/placed_members.h"
 #include "view/story_windows.h"
 
@@ -48,6 +51,9 @@ namespace far_building_test {
 // What a run stores, each quantity in a list of its own.
 struct Stored {
   std::vector<double> weights, periods, storyForces, endForces, corners, foundationForces, slabMoments;
+  std::vector<double> footings;                   // settlements and steel of the single footings
+  std::vector<double> raftLoads, raftMoments;     // the raft's loads on its foundations, its strips
+  std::vector<double> ribForces, ribSpans;        // the ribs' end forces, and where they start and span
 };
 
 // What stands on the grid besides the columns and beams.
@@ -55,6 +61,9 @@ struct Figure {
   double column = 0.5, bay = 4;  // column side, bay
   bool foundations = false;      // continuous ones under the lowest story's beams
   bool slabs = false;            // an analysed floor slab in each bay, strips across it
+  int slabKind = TEV_SLAB_PLAIN;  // those slabs plain, ribbed or waffle
+  bool footings = false;         // single footings under the lowest story's columns
+  bool raft = false;             // a raft slab in each bay between the continuous foundations
 };
 
 class FarBuilding : public ::testing::Test {
@@ -81,8 +90,9 @@ class FarBuilding : public ::testing::Test {
       TevStory& story = *project.GetStory(s);
       ASSERT_TRUE(story.LoadDrawing());
       TevDrawing& d = *story.Drawing();
+      TEV_COLUMN_ENTITY* columns[3][3];
       for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) TevPlaceColumn(d, x0 + bay * i, y0 + bay * j, column, column);
+        for (int j = 0; j < 3; ++j) columns[i][j] = TevPlaceColumn(d, x0 + bay * i, y0 + bay * j, column, column);
       // alongX[i][j]: the beam along x from column (i, j), carrying a wall.
       TEV_BEAM_ENTITY* alongX[2][3];
       for (int i = 0; i < 2; ++i)
@@ -93,12 +103,36 @@ class FarBuilding : public ::testing::Test {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j) TevPlaceBeam(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1));
       if (figure.foundations && s == 1) {
+        // stripX[i][j] along x from column (i, j), stripY[i][j] along y.
+        TEV_FOUNDATION_ENTITY* stripX[2][3];
+        TEV_FOUNDATION_ENTITY* stripY[3][2];
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) {
-            if (i < 2) TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * (i + 1), y0 + bay * j, 0.8);
-            if (j < 2) TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1), 0.8);
+            if (i < 2)
+              stripX[i][j] =
+                  TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * (i + 1), y0 + bay * j, 0.8);
+            if (j < 2)
+              stripY[i][j] =
+                  TevPlaceStripFoundation(d, x0 + bay * i, y0 + bay * j, x0 + bay * i, y0 + bay * (j + 1), 0.8);
           }
+        for (int i = 0; figure.raft && i < 2; ++i)
+          for (int j = 0; j < 2; ++j)
+            PlaceRaftSlab(d, x0 + bay * i, y0 + bay * j, bay, {stripX[i][j], stripY[i][j], stripX[i][j + 1], stripY[i + 1][j]});
       }
+      if (figure.footings && s == 1)
+        for (auto& line : columns)
+          for (TEV_COLUMN_ENTITY* c : line) {
+            auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&d);
+            footing->width = footing->height = 2;
+            // The flat top 0.125 beyond the column: its edges fall on no
+            // point halfway between two of the plate's nodes, where the
+            // nearer one is a matter of the last bit.
+            footing->innerOffset = 0.125;
+            ASSERT_TRUE(footing->PlaceUnder(c));
+            footing->AssignHandle();
+            d.AddEntity(footing);
+            footing->OnAdded();
+          }
       TevRegenerateStory(d);
       if (!figure.slabs) continue;
       // Each slab found round the middle of its bay as a click there finds
@@ -118,8 +152,12 @@ class FarBuilding : public ::testing::Test {
           for (TEV_ENTITY* member : trace.Chain()) slab->AddParent(member, true), member->AddChild(slab);
           slab->AttachToNodes();
           slab->workType = 1;  // analysed as a plate
-          slab->constructionType = TEV_SLAB_PLAIN;
+          slab->constructionType = figure.slabKind;
           slab->finiteElementSize = 0.5;
+          if (figure.slabKind != TEV_SLAB_PLAIN) {
+            Ribs(*slab, left, bottom);
+            continue;
+          }
           // A strip across the slab each way through its middle.
           slab->rebarLines = {Strip({left, midY}, {right, midY}), Strip({midX, bottom}, {midX, top})};
         }
@@ -135,6 +173,47 @@ class FarBuilding : public ::testing::Test {
       d.AddEntity(load);
       TevRegenerateStory(d);
     }
+  }
+
+  // Ribs along x from the slab's lower edge (and along y from its left
+  // edge for a waffle slab) on a 7 cm topping, spaced by sums of powers of
+  // two so that their lines are the same far away.
+  static void Ribs(TEV_SLAB_ENTITY& slab, double left, double bottom) {
+    slab.thickness = 0.07;
+    slab.deadLoad = 500;
+    slab.liveLoad = 200;
+    slab.referenceLines[0] = {0, 1, -bottom};
+    slab.referenceLines[1] = {1, 0, -left};
+    auto& r = slab.ribDoubles;
+    r[TEV_RIB_D1] = 0.625, r[TEV_RIB_D2] = 0.5, r[TEV_RIB_W] = 0.125, r[TEV_RIB_H] = 0.3;
+    r[TEV_WAFFLE_D1A] = r[TEV_WAFFLE_D1B] = 0.5625, r[TEV_WAFFLE_D2A] = r[TEV_WAFFLE_D2B] = 0.375;
+    r[TEV_WAFFLE_WA] = r[TEV_WAFFLE_WB] = 0.25, r[TEV_WAFFLE_H] = 0.3;
+    slab.ribInts[TEV_RIB_TYPICAL1] = 2;
+    slab.ribInts[TEV_WAFFLE_TYPICAL_X] = slab.ribInts[TEV_WAFFLE_TYPICAL_Y] = 2;
+  }
+
+  // A raft slab 0.3 thick on the bay's axes at (x, y), a child of its four
+  // foundations in the order its chain runs (bottom, left, top, right), a
+  // strip along x through its middle.
+  static void PlaceRaftSlab(TevDrawing& d, double x, double y, double bay, const std::vector<TEV_ENTITY*>& parents) {
+    auto* slab = new TEV_SLAB_ENTITY(&d, TEV_SLAB_RAFT);
+    slab->AssignHandle();
+    d.AddEntity(slab);
+    slab->AddPoints(4);
+    slab->SetPointXY(0, x, y);
+    slab->SetPointXY(1, x + bay, y);
+    slab->SetPointXY(2, x + bay, y + bay);
+    slab->SetPointXY(3, x, y + bay);
+    for (TEV_ENTITY* p : parents) slab->AddParent(p, true);
+    slab->thickness = 0.3;
+    slab->refSide = TevSlabSideOfMember(*parents[0], {x + bay / 2, y + bay / 2});
+    slab->refNode = parents[0]->nodeIds[0];
+    slab->constructionType = TEV_SLAB_PLAIN;
+    slab->finiteElementSize = 0.5;
+    slab->plasterDeduction = false;
+    slab->elevation = 0;
+    slab->rebarLines = {Strip({x + 0.25, y + bay / 2}, {x + bay - 0.25, y + bay / 2})};
+    slab->ComputeExtents();
   }
 
   // A reinforcement strip of a floor slab from a to b.
@@ -183,10 +262,26 @@ class FarBuilding : public ::testing::Test {
           for (int row = 0; row < 12; ++row)
             for (int c = 0; c < 14; ++c) stored.endForces.push_back(table->GetResult(row, c));
         }
-        if (auto* foundation = dynamic_cast<TEV_FOUNDATION_ENTITY*>(e))
+        if (auto* foundation = dynamic_cast<TEV_FOUNDATION_ENTITY*>(e)) {
           for (int row = 0; row < TEV_FOUNDATION_RESULT_ROWS; ++row)
             for (int c = 0; c < TEV_RESULT_COLUMNS; ++c)
               stored.foundationForces.push_back(foundation->results.GetResult(row, c));
+          for (const TevPointLoad& p : foundation->pointLoads) stored.raftLoads.push_back(p.value);
+        }
+        if (auto* footing = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) {
+          for (int row = 0; row < 12; ++row)
+            for (int c = 0; c < TEV_FOOTING_CASES; ++c) stored.footings.push_back(footing->GetResult(row, c));
+          const TevFootingBars bars = TevReadFootingBars(footing->rebar);
+          stored.footings.insert(stored.footings.end(), {bars.firstSteel, bars.secondSteel});
+        }
+        if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(e); slab && slab->IsRaft()) {
+          stored.raftLoads.insert(stored.raftLoads.end(), {1.0 * slab->deadLoad, 1.0 * slab->liveLoad});
+          for (const TevSlabRebarLine& strip : slab->rebarLines) {
+            for (TevStripValue v : {TevStripValue::MomentStart, TevStripValue::MomentEnd, TevStripValue::MomentSpan})
+              stored.raftMoments.push_back(strip.Value(v));
+            for (const TevTriple& sample : strip.triples) stored.raftMoments.push_back(sample.x);
+          }
+        }
       }
     }
     // Last, as it regenerates the stories and with them their results: the
@@ -201,6 +296,14 @@ class FarBuilding : public ::testing::Test {
             for (TevStripValue v : {TevStripValue::MomentStart, TevStripValue::MomentEnd, TevStripValue::MomentSpan})
               stored.slabMoments.push_back(strip.Value(v));
             for (const TevTriple& sample : strip.triples) stored.slabMoments.push_back(sample.x);
+          }
+      for (TEV_ENTITY* e : TevEntities(project.GetStory(s)->Drawing()->Entities()))
+        if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(e))
+          for (const TEV_RIB_RESULT& rib : slab->ribResults) {
+            for (TevRibForce f : {TevRibForce::VStart, TevRibForce::MStart, TevRibForce::VEnd, TevRibForce::MEnd,
+                                  TevRibForce::SpanMoment})
+              for (int loadCase = 0; loadCase < 2; ++loadCase) stored.ribForces.push_back(rib.Force(f, loadCase));
+            stored.ribSpans.insert(stored.ribSpans.end(), {rib.StartOffset(), rib.Span()});
           }
     }
     return stored;
@@ -281,6 +384,58 @@ TEST_F(FarBuilding, GivesWhatItGivesAtTheOriginMovedByAnyAmount) {
       ExpectSame(far.corners, origin.corners, "corner displacements");
       ExpectSame(far.foundationForces, origin.foundationForces, "foundation forces", true);
       if (c.figure->slabs) ExpectSame(far.slabMoments, origin.slabMoments, "slab moments");
+    }
+  }
+}
+
+// The foundations and slabs the run above leaves out, each on the 0.5
+// columns and 4 m bays whose drawing is the same far away: single footings
+// of 2 x 2 under the lowest story's columns in place of continuous
+// foundations, a raft slab in each bay between the continuous ones, and
+// ribbed and waffle floor slabs. Each gives far away what it gives at the
+// origin, and so does the frame under it.
+TEST_F(FarBuilding, FootingsRaftsAndRibsGiveWhatTheyGiveAtTheOrigin) {
+  Figure footings, raft, ribbed, waffle;
+  footings.footings = true;
+  raft.foundations = raft.raft = true;
+  // Columns as wide as the beams: the slabs' outlines run straight along
+  // the beams' faces, with no step round a column that the drawing's
+  // tolerance would take for none far away.
+  ribbed.column = waffle.column = 0.25;
+  ribbed.slabs = waffle.slabs = true;
+  ribbed.slabKind = TEV_SLAB_RIBBED;
+  waffle.slabKind = TEV_SLAB_WAFFLE;
+  // Out to the edge of the range the check takes for the footings; for the
+  // raft and the ribs to 4.5e6 m, where the drawing's tolerance (0.45 m)
+  // still tells a rib end 0.69 m past a column's side from that side.
+  const std::vector<GeoPoint2> places = {{131072, 131072}, {100000.3, 100000.7}, {500000.1, 4500000.1},
+                                         {-9999989.9, 9999989.3}};
+  const struct {
+    const char* name;
+    const Figure* figure;
+    std::vector<double> Stored::*results;
+    bool storedAsFloat;
+    size_t placeCount;
+  } cases[] = {
+      {"single footings", &footings, &Stored::footings, true, 4},
+      {"raft loads", &raft, &Stored::raftLoads, true, 3},
+      {"raft strips", &raft, &Stored::raftMoments, false, 3},
+      {"ribbed slab ribs", &ribbed, &Stored::ribForces, false, 3},
+      {"ribbed slab rib spans", &ribbed, &Stored::ribSpans, false, 3},
+      {"waffle slab ribs", &waffle, &Stored::ribForces, false, 3},
+      {"waffle slab rib spans", &waffle, &Stored::ribSpans, false, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Stored origin = Run(0, 0, *c.figure);
+    ASSERT_FALSE((origin.*c.results).empty());
+    for (const GeoPoint2& place : std::vector<GeoPoint2>(places.begin(), places.begin() + c.placeCount)) {
+      SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+      const Stored far = Run(place.x, place.y, *c.figure);
+      ExpectSame(far.*c.results, origin.*c.results, c.name, c.storedAsFloat);
+      ExpectSame(far.endForces, origin.endForces, "end forces", true);
+      if (!origin.foundationForces.empty())
+        ExpectSame(far.foundationForces, origin.foundationForces, "foundation forces", true);
     }
   }
 }

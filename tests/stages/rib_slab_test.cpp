@@ -241,6 +241,31 @@ TEST(RibGeometry, RibsAreReportedPointingIntoTheRightHalfPlane) {
   }
 }
 
+TEST(RibGeometry, FarFromTheOriginRibsTurnAndMeetAsAtIt) {
+  // At 4.5e6 m the drawing's tolerance is 0.45 m: a rib 4 m long leaning
+  // 5 degrees past the vertical (0.35 m to the left) still points left,
+  // and rib ends 0.25 m apart are two ends; ends 5e-8 m apart are one.
+  const GeoPoint2 places[] = {{1, 2}, {131072, 131072}, {500000.1, 4500000.1}, {-9999989.9, 9999989.3}};
+  struct Case {
+    double angle, reported;
+  } leaning[] = {{95, 275}, {265, 85}, {85, 85}, {275, 275}};
+  for (const GeoPoint2& at : places) {
+    for (const Case& c : leaning) {
+      const double a = c.angle * 3.14159265358979323846 / 180;
+      const GeoSegment2 line{at, {at.x + 4 * std::cos(a), at.y + 4 * std::sin(a)}};
+      EXPECT_NEAR(TevRibDirectionAngle(line), c.reported, 1e-6) << at.x << " " << c.angle;
+      GeoSegment2 oriented = line;
+      EXPECT_EQ(TevOrientRib(&oriented), c.reported != c.angle) << at.x << " " << c.angle;
+    }
+    const struct {
+      double dx, dy;
+      bool same;
+    } ends[] = {{0.25, 0, false}, {0, 0.25, false}, {5e-8, 0, true}, {0, -5e-8, true}};
+    for (const auto& e : ends)
+      EXPECT_EQ(TevRibSamePoint(at, {at.x + e.dx, at.y + e.dy}), e.same) << at.x << " " << e.dx << " " << e.dy;
+  }
+}
+
 TEST_F(Joists, TwoCrossingWaffleRibsShareTheirLoadAsTwoBeamsMeetingAtMidSpan) {
   // A 2 x 3 waffle slab with one rib each way through its middle: along x
   // at y = 1.5 (2 m) and along y at x = 1 (3 m), both cut at the crossing.
