@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/support_distance.h"
 #include "core/angles.h"
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
@@ -47,9 +48,10 @@ double TevRibDirectionAngle(const GeoSegment2& inner) {
 
 TEV_ENTITY* TevFindRibSideEdge(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, int side) {
   const GeoPoint2 at = side == 0 ? inner.p1 : inner.p2;
+  const GeoPoint2 origin = TevSlabOrigin(slab);
   for (int i = 0; i < static_cast<int>(slab.parents.size()); ++i) {
     TEV_ENTITY* parent = slab.GetParent(i);
-    if (parent && parent->typeCode == TEV_TYPE_BEAM && parent->DistanceTo(at) < 0.01) return parent;
+    if (parent && parent->typeCode == TEV_TYPE_BEAM && TevSupportDistance(*parent, at, origin) < 0.01) return parent;
   }
   return nullptr;
 }

@@ -19,7 +19,8 @@ namespace rib_grid_analyzer {
 std::vector<GeoPoint2> StationsAlong(const GeoSegment2& piece, const TevRibCrossings& others) {
   std::vector<GeoPoint2> points{piece.p1, piece.p2};
   others.Along(piece, &points);
-  TevSortPoints(points.data(), static_cast<int>(points.size()));
+  const GeoPoint2 origin = GeoLocalOrigin(piece.p1.x, piece.p1.y, piece.p2.x, piece.p2.y);
+  TevSortPointsAbout(origin, points.data(), static_cast<int>(points.size()));
   return points;
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/slab_strip_neighbours.h"
+#include "analysis/support_distance.h"
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
@@ -106,11 +107,12 @@ double LineLengthInElement(const GeoSegment2& load, double x, double y, double a
 using namespace slab_analyzer;
 
 TEV_ENTITY* TevNearestSlabSupport(TEV_SLAB_ENTITY& slab, const GeoPoint2& at) {
+  const GeoPoint2 origin = TevSlabOrigin(slab);
   TEV_ENTITY* best = nullptr;
   double bestDistance = 1.7e200;
   auto offer = [&](TEV_ENTITY* candidate) {
     if (!candidate) return;
-    const double d = candidate->DistanceTo(at);
+    const double d = TevSupportDistance(*candidate, at, origin);
     if (d < bestDistance - GeoTol(bestDistance)) best = candidate, bestDistance = d;
   };
   for (int i = 0; i < static_cast<int>(slab.parents.size()); ++i) {
@@ -386,14 +388,14 @@ void TEV_SLAB_ANALYZER::TransferReactions() {
 
 void TEV_SLAB_ANALYZER::DistributeNodeReaction(const TevSlabMeshNode& node, double value, int loadCase) {
   if (!TEV_SLAB_MESH::IsBoundaryNode(node)) return;
-  const GeoPoint2 at{node.x, node.y};
+  const GeoPoint2 at{node.x, node.y}, origin = TevSlabOrigin(*slab_);
   std::vector<std::pair<TEV_ENTITY*, double>> members;
   double nearest = 1.7e200;
   for (int i = 0; i < static_cast<int>(slab_->parents.size()); ++i) {
     TEV_ENTITY* parent = slab_->GetParent(i);
     // Columns and column-like panels take their share through the beams.
     if (!parent || TevStructuralKind(settings_, *parent) == TEV_TYPE_COLUMN) continue;
-    const double d = parent->DistanceTo(at);
+    const double d = TevSupportDistance(*parent, at, origin);
     members.push_back({parent, d});
     nearest = std::min(nearest, d);
   }

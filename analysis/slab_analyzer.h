@@ -51,8 +51,9 @@ struct TevSlabElementMoments {
 };
 
 // The entity nearest to the point among the slab's parents, the first
-// column at each end node of a parent and the slab's holes; null when the
-// slab has none.
+// column at each end node of a parent and the slab's holes, measured about
+// the slab's local origin (analysis/support_distance.h); null when the slab
+// has none.
 TEV_ENTITY* TevNearestSlabSupport(TEV_SLAB_ENTITY& slab, const GeoPoint2& at);
 
 // Support codes of a node.

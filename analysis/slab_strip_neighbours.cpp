@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/support_distance.h"
 #include "core/entity_outline.h"
 #include "core/segment_crosses.h"
 #include "elements/slab_entity.h"
@@ -39,12 +40,13 @@ bool SameWayOrOpposite(const GeoLine2& a, const GeoLine2& b) {
 
 TEV_SLAB_ENTITY* NeighbourSlab(const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip, int end) {
   const GeoPoint2 at = EndOnOutline(slab, strip, end);
+  const GeoPoint2 origin = TevSlabOrigin(slab);
   TEV_ENTITY* support = nullptr;
   double best = 1.7e200;
   for (int i = 0; i < static_cast<int>(slab.parents.size()); ++i) {
     TEV_ENTITY* parent = slab.GetParent(i);
     if (!parent) continue;
-    double d = parent->DistanceTo(at);
+    double d = TevSupportDistance(*parent, at, origin);
     if (!support || d < best) {
       support = parent;
       best = d;
@@ -81,25 +83,25 @@ bool IsSupportMember(const TEV_ENTITY& entity) {
   return entity.typeCode == TEV_TYPE_BEAM || entity.typeCode == TEV_TYPE_FOUNDATION;
 }
 
-TEV_ENTITY* ColumnNear(const TEV_ENTITY& parent, const GeoPoint2& at) {
+TEV_ENTITY* ColumnNear(const TEV_ENTITY& parent, const GeoPoint2& at, const GeoPoint2& origin) {
   for (int n = 0; n < 2; ++n) {
     const TEV_NODE* node = parent.GetNode(n);
     if (!node || !parent.drawing) continue;
     for (int32_t handle : node->HandlesCopy(TEV_NODE_COLUMNS)) {
       TEV_ENTITY* column = parent.drawing->GetEntityById(handle);
-      if (column && column->DistanceTo(at) <= kSupportReach) return column;
+      if (column && TevSupportDistance(*column, at, origin) <= kSupportReach) return column;
     }
   }
   return nullptr;
 }
 
 TEV_ENTITY* SupportOrColumn(const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip, int end) {
-  const GeoPoint2 at = EndOnOutline(slab, strip, end);
+  const GeoPoint2 at = EndOnOutline(slab, strip, end), origin = TevSlabOrigin(slab);
   for (int i = 0; i < static_cast<int>(slab.parents.size()); ++i) {
     TEV_ENTITY* parent = slab.GetParent(i);
     if (!parent) continue;
-    if (IsSupportMember(*parent) && parent->DistanceTo(at) <= kSupportReach) return parent;
-    if (TEV_ENTITY* column = ColumnNear(*parent, at)) return column;
+    if (IsSupportMember(*parent) && TevSupportDistance(*parent, at, origin) <= kSupportReach) return parent;
+    if (TEV_ENTITY* column = ColumnNear(*parent, at, origin)) return column;
   }
   return nullptr;
 }

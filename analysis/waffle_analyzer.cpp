@@ -52,7 +52,8 @@ void TEV_KASET_ANALYZER::Run(TevBandProgress* progress) {
         std::vector<GeoPoint2> points{TevRibJointPoint(*slab, line.segment, 0),
                                       TevRibJointPoint(*slab, line.segment, 1)};
         crossings[1 - k].Along(axis.segment, &points);
-        TevSortPoints(points.data(), static_cast<int>(points.size()));
+        const GeoPoint2 origin = GeoLocalOrigin(points[0].x, points[0].y, points[1].x, points[1].y);
+        TevSortPointsAbout(origin, points.data(), static_cast<int>(points.size()));
         // The sort runs along the first two points, which may be the ends
         // in either order: the line's start comes first.
         if (GeoDistance2(points.front(), line.segment.p1) > GeoDistance2(points.back(), line.segment.p1))

@@ -141,6 +141,11 @@ double GeoRingTwiceArea(const GeoPoint2* points, size_t count, GeoPoint2* centro
 // it are exact, and tolerances that grow with a coordinate stay as fine
 // as at the origin.
 GeoPoint2 GeoLocalOrigin(double x1, double y1, double x2, double y2);
+// The point, or the segment, taken relative to origin.
+inline GeoPoint2 GeoAbout(const GeoPoint2& p, const GeoPoint2& origin) { return {p.x - origin.x, p.y - origin.y}; }
+inline GeoSegment2 GeoAbout(const GeoSegment2& s, const GeoPoint2& origin) {
+  return {GeoAbout(s.p1, origin), GeoAbout(s.p2, origin)};
+}
 
 // Stores value in a record's flag word and returns the previous value, so a
 // caller can change a mode for one drawing and put it back.

@@ -36,12 +36,14 @@ void TevSortPointsByY(GeoPoint2* points, int count) {
   ExchangeSort(points, count, [](const GeoPoint2& p) { return p.y; });
 }
 
-void TevSortPoints(GeoPoint2* points, int count) {
+void TevSortPoints(GeoPoint2* points, int count) { TevSortPointsAbout({0, 0}, points, count); }
+
+void TevSortPointsAbout(const GeoPoint2& origin, GeoPoint2* points, int count) {
   if (!points || count < 2) return;
   double dx = std::fabs(points[1].x - points[0].x);
   double dy = std::fabs(points[1].y - points[0].y);
-  if (dx > dy) TevSortPointsByX(points, count);
-  else TevSortPointsByY(points, count);
+  if (dx > dy) ExchangeSort(points, count, [&origin](const GeoPoint2& p) { return p.x - origin.x; });
+  else ExchangeSort(points, count, [&origin](const GeoPoint2& p) { return p.y - origin.y; });
 }
 
 void TevSortPointsByAngle(const GeoPoint2& reference, GeoPoint2* points, int count) {

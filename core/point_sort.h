@@ -16,6 +16,10 @@ void TevSortPointsByY(GeoPoint2* points, int count);
 // Along x when the first two points differ more in x than in y, else along
 // y; fewer than two points are left as they are.
 void TevSortPoints(GeoPoint2* points, int count);
+// The same with the keys taken about origin, so that far from the plan
+// origin two crossings a few decimetres apart are not taken for one
+// (the tolerance grows with the key).
+void TevSortPointsAbout(const GeoPoint2& origin, GeoPoint2* points, int count);
 
 // By the direction (TevLineAngle) from the reference point to each point.
 void TevSortPointsByAngle(const GeoPoint2& reference, GeoPoint2* points, int count);

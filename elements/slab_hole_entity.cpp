@@ -99,9 +99,14 @@ bool TEV_SLAB_HOLE_ENTITY::HitTest(const GeoPoint2& point, double) {
   return TevPointInPolygon(point, corners.data(), static_cast<int>(corners.size()));
 }
 
-double TEV_SLAB_HOLE_ENTITY::DistanceTo(const GeoPoint2& point) {
+double TEV_SLAB_HOLE_ENTITY::DistanceTo(const GeoPoint2& point) { return DistanceAbout(point, {0, 0}); }
+
+double TEV_SLAB_HOLE_ENTITY::DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin) {
+  std::vector<GeoPoint2> corners = Corners();
+  for (GeoPoint2& corner : corners) corner = GeoAbout(corner, origin);
+  const GeoPoint2 p = GeoAbout(point, origin);
   double best = TEV_FAR_AWAY;
-  ForHoleEdges(Corners(), [&](const GeoSegment2& edge) { best = std::fmin(best, TevPointSegmentDistance(point, edge)); });
+  ForHoleEdges(corners, [&](const GeoSegment2& edge) { best = std::fmin(best, TevPointSegmentDistance(p, edge)); });
   return best;
 }
 

@@ -30,6 +30,10 @@ class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
+  // The same with the point and the edges taken about origin, so the
+  // tolerances stay as fine far from the plan origin as near it (the
+  // slab analysis's supports); DistanceTo takes them about the plan origin.
+  double DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin);
   void ComputeExtents() override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;

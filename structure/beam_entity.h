@@ -118,6 +118,10 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   TEV_ENTITY* Clone() const override;
   // 0 inside the band, else the distance to the nearest outline piece.
   double DistanceTo(const GeoPoint2& point) override;
+  // The same with the point and the outline taken about origin, so the
+  // tolerances stay as fine far from the plan origin as near it (the
+  // analyses' supports); DistanceTo takes them about the plan origin.
+  double DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin);
   bool HitTest(const GeoPoint2& point, double aperture) override;
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void ComputeExtents() override;

@@ -209,13 +209,17 @@ std::array<GeoPoint2, 6> TEV_BEAM_ENTITY::HatchPolygon() const {
 
 void TEV_BEAM_ENTITY::ComputeExtents() { TevSetMemberBox(*this, CornerQuad()); }
 
-double TEV_BEAM_ENTITY::DistanceTo(const GeoPoint2& point) {
+double TEV_BEAM_ENTITY::DistanceTo(const GeoPoint2& point) { return DistanceAbout(point, {0, 0}); }
+
+double TEV_BEAM_ENTITY::DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin) {
   Corners c = CornerQuad();
-  if (TevPointInPolygon(point, c.data(), 4)) return 0;
+  for (GeoPoint2& corner : c) corner = GeoAbout(corner, origin);
+  const GeoPoint2 p = GeoAbout(point, origin);
+  if (TevPointInPolygon(p, c.data(), 4)) return 0;
   double best = TEV_FAR_AWAY;
   for (TevListNode* n = outline->head; n; n = n->next) {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
-    best = std::fmin(best, TevPointSegmentDistance(point, {Start(*e), End(*e)}));
+    best = std::fmin(best, TevPointSegmentDistance(p, GeoAbout(GeoSegment2{Start(*e), End(*e)}, origin)));
   }
   return best;
 }

@@ -142,11 +142,19 @@ void TEV_COLUMN_ENTITY::DrawGrips(TevDrawingView& out) {
   DrawPolygonGrips(out, xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
-double TEV_COLUMN_ENTITY::DistanceTo(const GeoPoint2& point) {
+double TEV_COLUMN_ENTITY::DistanceTo(const GeoPoint2& point) { return DistanceAbout(point, {0, 0}); }
+
+double TEV_COLUMN_ENTITY::DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin) {
   if (columnType != TEV_COLUMN_RECTANGULAR && columnType != TEV_COLUMN_POLYGON) return 0;
-  if (HitTest(point, 0)) return 0;
+  const GeoPoint2 p = GeoAbout(point, origin);
+  if (BoxContains(point)) {
+    std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
+    for (GeoPoint2& corner : ring) corner = GeoAbout(corner, origin);
+    if (TevPointInPolygon(p, ring.data(), static_cast<int>(ring.size()))) return 0;
+  }
   double best = TEV_FAR_AWAY;
-  for (const GeoSegment2& edge : TevGetEntityEdges(*this)) best = std::min(best, TevPointSegmentDistance(point, edge));
+  for (const GeoSegment2& edge : TevGetEntityEdges(*this))
+    best = std::min(best, TevPointSegmentDistance(p, GeoAbout(edge, origin)));
   return best;
 }
 

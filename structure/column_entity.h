@@ -97,6 +97,10 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY,
   void DrawGrips(TevDrawingView& out) override;
   // 0 inside the outline, else the distance to its nearest edge.
   double DistanceTo(const GeoPoint2& point) override;
+  // The same with the point and the outline taken about origin, so the
+  // tolerances stay as fine far from the plan origin as near it (the
+  // analyses' supports); DistanceTo takes them about the plan origin.
+  double DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin);
   // Outline: the plaster ring and its edges around the points.
   void Rebuild(TevRebuild step) override;
   // Inside the entity's area: the aperture widens nothing.

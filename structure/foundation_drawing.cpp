@@ -146,16 +146,21 @@ void TEV_FOUNDATION_ENTITY::DrawGrips(TevDrawingView& out) {
 
 void TEV_FOUNDATION_ENTITY::ComputeExtents() { TevSetMemberBox(*this, FoundationFootprint(*this)); }
 
-double TEV_FOUNDATION_ENTITY::DistanceTo(const GeoPoint2& point) {
+double TEV_FOUNDATION_ENTITY::DistanceTo(const GeoPoint2& point) { return DistanceAbout(point, {0, 0}); }
+
+double TEV_FOUNDATION_ENTITY::DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin) {
+  const GeoPoint2 p = GeoAbout(point, origin);
   // A raft slab edge has no width: its outline is its axis, whatever the
   // tie beams cut from the pieces.
-  if (IsRaftEdge()) return TevPointSegmentDistance(point, {{X[0], Y[0]}, {X[1], Y[1]}});
-  if (FoundationStrictlyInside(point, FoundationFootprint(*this))) return 0;
+  if (IsRaftEdge()) return TevPointSegmentDistance(p, GeoAbout(GeoSegment2{{X[0], Y[0]}, {X[1], Y[1]}}, origin));
+  FoundationQuad footprint = FoundationFootprint(*this);
+  for (GeoPoint2& corner : footprint) corner = GeoAbout(corner, origin);
+  if (FoundationStrictlyInside(p, footprint)) return 0;
   double best = TEV_FAR_AWAY;
   for (const TevList* list : {static_cast<const TevList*>(outline), static_cast<const TevList*>(projections)}) {
     for (TevListNode* n = list->head; n; n = n->next) {
       auto* e = static_cast<const TevSegmentRecord*>(n->item);
-      best = std::fmin(best, TevPointSegmentDistance(point, {{e->x1, e->y1}, {e->x2, e->y2}}));
+      best = std::fmin(best, TevPointSegmentDistance(p, GeoAbout(GeoSegment2{{e->x1, e->y1}, {e->x2, e->y2}}, origin)));
     }
   }
   return best;

@@ -171,6 +171,10 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // 0 strictly inside the footprint, else the nearest outline or
   // projection edge; a raft slab edge measures from its axis.
   double DistanceTo(const GeoPoint2& point) override;
+  // The same with the point and the outline taken about origin, so the
+  // tolerances stay as fine far from the plan origin as near it (the
+  // analyses' supports); DistanceTo takes them about the plan origin.
+  double DistanceAbout(const GeoPoint2& point, const GeoPoint2& origin);
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // The midpoint of the axis; the nearest: the point at the given distance
   // from point 0 along the axis, so a point behind the start lands in

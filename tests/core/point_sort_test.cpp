@@ -54,6 +54,27 @@ TEST(TevSortPointsTest, Cases) {
   ExpectPoints(byY, {{2, -4}, {3, 0}, {1, 9}});
 }
 
+// Far from the plan origin (at 9.4e6 m the drawing's tolerance is 0.94 m)
+// crossings a few decimetres apart keep their order when taken about a
+// local origin; about the plan origin the sort takes them for one place.
+TEST(TevSortPointsTest, AboutALocalOriginFarAwayAsNearTheOrigin) {
+  const double x0 = 9437184, y0 = -3145728;
+  const SortPoints in = {{x0 + 3, y0}, {x0 + 0.25, y0}, {x0 + 2.5, y0}, {x0 + 0.75, y0}, {x0 + 1.5, y0}};
+  const SortPoints sorted = {{x0 + 0.25, y0}, {x0 + 0.75, y0}, {x0 + 1.5, y0}, {x0 + 2.5, y0}, {x0 + 3, y0}};
+  SortPoints points = in;
+  TevSortPointsAbout(GeoLocalOrigin(x0, y0, x0 + 3, y0), points.data(), int(points.size()));
+  ExpectPoints(points, sorted);
+  // Along y the same, and near the origin as TevSortPoints.
+  SortPoints alongY = {{y0, x0 + 3}, {y0, x0 + 0.25}, {y0, x0 + 2.5}};
+  TevSortPointsAbout(GeoLocalOrigin(y0, x0, y0, x0 + 3), alongY.data(), 3);
+  ExpectPoints(alongY, {{y0, x0 + 0.25}, {y0, x0 + 2.5}, {y0, x0 + 3}});
+  SortPoints near = {{3, 1}, {0.25, 1}, {2.5, 1}}, plain = near;
+  TevSortPointsAbout(GeoLocalOrigin(0.25, 1, 3, 1), near.data(), 3);
+  TevSortPoints(plain.data(), 3);
+  ExpectPoints(near, plain);
+  ExpectPoints(near, {{0.25, 1}, {2.5, 1}, {3, 1}});
+}
+
 TEST(TevSortPointsByAngleTest, AroundTheReference) {
   SortPoints points = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}};
   TevSortPointsByAngle({0, 0}, points.data(), 5);

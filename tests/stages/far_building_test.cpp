@@ -405,9 +405,9 @@ TEST_F(FarBuilding, FootingsRaftsAndRibsGiveWhatTheyGiveAtTheOrigin) {
   ribbed.slabs = waffle.slabs = true;
   ribbed.slabKind = TEV_SLAB_RIBBED;
   waffle.slabKind = TEV_SLAB_WAFFLE;
-  // Out to the edge of the range the check takes for the footings; for the
-  // raft and the ribs to 4.5e6 m, where the drawing's tolerance (0.45 m)
-  // still tells a rib end 0.69 m past a column's side from that side.
+  // Out to the edge of the range the check takes, where the drawing's
+  // tolerance (1 m) would take a rib end 0.69 m past a column's side for
+  // one on it, or two rib crossings 0.6 m apart for one place.
   const std::vector<GeoPoint2> places = {{131072, 131072}, {100000.3, 100000.7}, {500000.1, 4500000.1},
                                          {-9999989.9, 9999989.3}};
   const struct {
@@ -415,21 +415,20 @@ TEST_F(FarBuilding, FootingsRaftsAndRibsGiveWhatTheyGiveAtTheOrigin) {
     const Figure* figure;
     std::vector<double> Stored::*results;
     bool storedAsFloat;
-    size_t placeCount;
   } cases[] = {
-      {"single footings", &footings, &Stored::footings, true, 4},
-      {"raft loads", &raft, &Stored::raftLoads, true, 3},
-      {"raft strips", &raft, &Stored::raftMoments, false, 3},
-      {"ribbed slab ribs", &ribbed, &Stored::ribForces, false, 3},
-      {"ribbed slab rib spans", &ribbed, &Stored::ribSpans, false, 3},
-      {"waffle slab ribs", &waffle, &Stored::ribForces, false, 3},
-      {"waffle slab rib spans", &waffle, &Stored::ribSpans, false, 3},
+      {"single footings", &footings, &Stored::footings, true},
+      {"raft loads", &raft, &Stored::raftLoads, true},
+      {"raft strips", &raft, &Stored::raftMoments, false},
+      {"ribbed slab ribs", &ribbed, &Stored::ribForces, false},
+      {"ribbed slab rib spans", &ribbed, &Stored::ribSpans, false},
+      {"waffle slab ribs", &waffle, &Stored::ribForces, false},
+      {"waffle slab rib spans", &waffle, &Stored::ribSpans, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Stored origin = Run(0, 0, *c.figure);
     ASSERT_FALSE((origin.*c.results).empty());
-    for (const GeoPoint2& place : std::vector<GeoPoint2>(places.begin(), places.begin() + c.placeCount)) {
+    for (const GeoPoint2& place : places) {
       SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
       const Stored far = Run(place.x, place.y, *c.figure);
       ExpectSame(far.*c.results, origin.*c.results, c.name, c.storedAsFloat);

@@ -266,6 +266,29 @@ TEST(RibGeometry, FarFromTheOriginRibsTurnAndMeetAsAtIt) {
   }
 }
 
+TEST_F(RibSlab, FarFromTheOriginARibEndIsOnABeamOnlyWhereItIsAtTheOrigin) {
+  // A beam 4 m along x under the lower edge of a slab; at 8.4e6 m the
+  // drawing's tolerance is 0.84 m. A rib ending on the beam's face ends
+  // on the beam; one ending 0.3 m past the beam's end, or 0.3 m off its
+  // face, is free there, as at the origin.
+  const GeoPoint2 places[] = {{0, 0}, {4194304, 4194304}, {-8388608, 8388608}};
+  const struct {
+    double x, y;
+    bool onBeam;
+  } ends[] = {{2, 0.125, true}, {4.3, 0.125, false}, {-0.3, 0.125, false}, {2, 0.425, false}};
+  for (const GeoPoint2& at : places) {
+    TevDrawing& d = Drawing();
+    TEV_BEAM_ENTITY* beam = TevPlaceBeam(d, at.x, at.y, at.x + 4, at.y);
+    TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(d, at.x, at.y + 0.125, at.x + 4, at.y + 3, {beam});
+    slab->ComputeExtents();
+    for (const auto& end : ends) {
+      const GeoSegment2 rib{{at.x + end.x, at.y + end.y}, {at.x + end.x, at.y + 3}};
+      EXPECT_EQ(TevFindRibSideEdge(*slab, rib, 0), end.onBeam ? beam : nullptr)
+          << at.x << ", " << at.y << ": " << end.x << ", " << end.y;
+    }
+  }
+}
+
 TEST_F(Joists, TwoCrossingWaffleRibsShareTheirLoadAsTwoBeamsMeetingAtMidSpan) {
   // A 2 x 3 waffle slab with one rib each way through its middle: along x
   // at y = 1.5 (2 m) and along y at x = 1 (3 m), both cut at the crossing.
