@@ -3,9 +3,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/program_resources.h"
 #include "platform/popup_menu.h"
@@ -17,6 +22,33 @@
 #include "platform/qt/qt_printer_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
+
+namespace {
+
+// Whether a thread of the toolkit's global pool still runs in the process
+// (the system keeps the first 15 letters of a thread's name).
+bool PooledThreadsLeft() {
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name == "Thread (pooled)") return true;
+  }
+  return false;
+}
+
+// The toolkit's image routines hand their work to its global thread pool,
+// whose threads wait idle until the process ends. They are ended here
+// instead, and waited for until the system has let each one go: a thread
+// still ending as the process ends has not yet given back the toolkit's
+// record of it. A second at most.
+void EndPoolThreads() {
+  QThreadPool::globalInstance()->waitForDone();
+  for (int i = 0; i < 1000 && PooledThreadsLeft(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
 
 int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   QApplication application(argc, argv);
@@ -62,5 +94,6 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   if (ui.MainWindow()) result = application.exec();
   session.Stop();
   TevSetUI(previous);
+  EndPoolThreads();
   return result;
 }
