@@ -16,8 +16,8 @@ namespace rib_geometry {
 // tolerance which tells a level line from a sloping one is as fine far
 // from the plan origin as at it.
 double LocalLineAngle(const GeoSegment2& s) {
-  const GeoPoint2 o = GeoLocalOrigin(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
-  return TevLineAngle(s.p1.x - o.x, s.p1.y - o.y, s.p2.x - o.x, s.p2.y - o.y);
+  const GeoSegment2 local = GeoAbout(s, GeoLocalOrigin(s.p1.x, s.p1.y, s.p2.x, s.p2.y));
+  return TevLineAngle(local.p1.x, local.p1.y, local.p2.x, local.p2.y);
 }
 
 }  // namespace rib_geometry
@@ -26,7 +26,8 @@ bool TevRibSamePoint(const GeoPoint2& a, const GeoPoint2& b) {
   // About a local origin: the tolerance grows with the coordinates, and
   // far from the plan origin it would join rib ends a rib spacing apart.
   const GeoPoint2 o = GeoLocalOrigin(a.x, a.y, b.x, b.y);
-  return GeoTolEqual(a.x - o.x, b.x - o.x) && GeoTolEqual(a.y - o.y, b.y - o.y);
+  const GeoPoint2 p = GeoAbout(a, o), q = GeoAbout(b, o);
+  return GeoTolEqual(p.x, q.x) && GeoTolEqual(p.y, q.y);
 }
 
 bool TevRibAngleTurns(double angle) { return angle > 90.0000091 && angle <= 270.0000271; }

@@ -39,7 +39,8 @@ bool PooledThreadsLeft() {
 }
 
 // The toolkit's image routines hand their work to its global thread pool,
-// whose threads wait idle until the process ends. They are ended here
+// whose threads wait idle for half a minute, or until the static
+// destructors of the process's end stop them. They are ended here
 // instead, and waited for until the system has let each one go: a thread
 // still ending as the process ends has not yet given back the toolkit's
 // record of it. A second at most.

@@ -78,6 +78,22 @@ TEST_F(SlabSupports, EachKindMeasuresFarFromTheOriginAsAtIt) {
   const GeoPoint2 offsets[] = {{0.1, 0.15}, {0.5, 0.2}, {0.25, 0.45}, {2, 0.125}, {4.3, 0.1},  {0.6, 1.5},
                                {0.9, 1.5},  {2, 2.9},   {4.2, 3},     {2.5, 1.5}, {1.7, 1.25}, {3.05, 2.1}};
   const auto [nearSlab, nearSupports] = Build({0, 0});
+  // At the origin, by hand: the 0.4 column about (0, 0), the beam's band
+  // 0.125 each side of y = 0, the foundation's footprint 0.65 each side of
+  // x = 0, the raft edge on y = 3, the hole's edges round 2..3 x 1..2.
+  const struct {
+    size_t support;
+    GeoPoint2 at;
+    double distance;
+  } byHand[] = {
+      {0, {0.1, 0.15}, 0},    {0, {0.5, 0.2}, 0.3},  {0, {0.25, 0.45}, std::hypot(0.05, 0.25)},
+      {1, {0.5, 0.2}, 0.075}, {1, {2, 0.125}, 0},    {2, {0.6, 1.5}, 0},
+      {2, {0.9, 1.5}, 0.25},  {3, {2, 2.9}, 0.1},    {3, {4.2, 3}, 0.2},
+      {4, {2.5, 1.5}, 0.5},   {4, {1.7, 1.25}, 0.3}, {4, {3.05, 2.1}, std::hypot(0.05, 0.1)},
+  };
+  for (const auto& h : byHand)
+    EXPECT_NEAR(TevSupportDistance(*nearSupports[h.support], h.at, {0, 0}), h.distance, 1e-9)
+        << "support " << h.support << " at " << h.at.x << ", " << h.at.y;
   const GeoPoint2 places[] = {{4194304, 4194304}, {-8388608, 8388608}, {500000.25, 4500000.5}};
   for (const GeoPoint2& at : places) {
     SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
